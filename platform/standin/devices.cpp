@@ -1,0 +1,200 @@
+#include "platform/devices.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/standin/real_tape.h"
+#include "platform/standin/source.h"
+#include "platform/volmgt.h"
+
+namespace platform {
+namespace {
+
+using standin::Fail;
+using standin::Json;
+
+std::optional<std::string> OptionalText(const Json& object, std::string_view key) {
+  const Json* text = object.Find(key);
+  return text != nullptr ? std::optional<std::string>(text->Text()) : std::nullopt;
+}
+
+mode_t FileType(const Json* kind) {
+  if (kind == nullptr || kind->Text() == "char") return S_IFCHR;
+  if (kind->Text() == "block") return S_IFBLK;
+  if (kind->Text() == "file") return S_IFREG;
+  kind->Reject("expected char, block or file");
+}
+
+struct Device {
+  explicit Device(const Json& json)
+      : fileType(FileType(json.Find("kind"))),
+        symbolicName(OptionalText(json, "symname")),
+        tapeName(OptionalText(json, "tape_name")) {
+    if (const Json* error = json.Find("open_error")) openError = standin::ErrorNumber(*error);
+    if (const Json* status = json.Find("tape_status")) tapeStatus = status->Number<std::int16_t>();
+    if (const Json* fs = json.Find("fs")) {
+      standin::CopyText(fs->Text("type"), fileSystem.type);
+      fileSystem.fragmentSize = fs->Number<std::uint64_t>("fragment_size");
+      fileSystem.blocks = fs->Number<std::uint64_t>("blocks");
+      fileSystem.freeBlocks = fs->Number<std::uint64_t>("free_blocks");
+      fileSystem.files = fs->Number<std::uint64_t>("files");
+      fileSystem.freeFiles = fs->Number<std::uint64_t>("free_files");
+    }
+  }
+
+  mode_t fileType;
+  int openError = 0;
+  std::optional<std::int16_t> tapeStatus;
+  FileSystemStatus fileSystem{};
+  std::optional<std::string> symbolicName;
+  std::optional<std::string> tapeName;
+};
+
+// A table that a C string can search without being copied.
+template <class Value>
+class ByText {
+ public:
+  void Set(std::string_view key, Value value) {
+    map.insert_or_assign(std::string(key), std::move(value));
+  }
+
+  const Value* Find(std::string_view key) const {
+    const auto found = map.find(key);
+    return found != map.end() ? &found->second : nullptr;
+  }
+
+ private:
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+
+  std::unordered_map<std::string, Value, Hash, std::equal_to<>> map;
+};
+
+struct Devices {
+  explicit Devices(const Json& top) {
+    for (const Json& member : top.Members()) {
+      Device device(member);
+      const std::optional<std::string> media = OptionalText(member, "media_name");
+      if (device.symbolicName && media) mediaBySymbolicName.Set(*device.symbolicName, *media);
+      byPath.Set(member.Key(), std::move(device));
+    }
+  }
+
+  ByText<Device> byPath;
+  ByText<std::string> mediaBySymbolicName;
+};
+
+[[gnu::init_priority(standin::kFirst)]] standin::Source<Devices> devices("platform/devices.json");
+
+// The described devices that are open. Their descriptors are numbered above any of the kernel's.
+constexpr int kFirstDescribedDescriptor = INT_MAX - 8;
+using OpenDevices = std::array<std::shared_ptr<const Device>, INT_MAX - kFirstDescribedDescriptor>;
+[[gnu::init_priority(standin::kFirst)]] OpenDevices openDevices;
+
+std::shared_ptr<const Device>* SlotOf(int descriptor) {
+  if (descriptor < kFirstDescribedDescriptor || descriptor == INT_MAX) return nullptr;
+  auto& slot = openDevices[static_cast<std::size_t>(descriptor - kFirstDescribedDescriptor)];
+  return slot ? &slot : nullptr;
+}
+
+const Device* Find(const char* path) {
+  const auto& described = devices.Get();
+  return described ? described->byPath.Find(path) : nullptr;
+}
+
+// Makes a real call on the path beneath the root.
+template <class Call>
+auto BeneathRoot(std::string_view path, Call call) -> decltype(call("")) {
+  const std::string& root = standin::Root();
+  std::array<char, PATH_MAX> full;
+  if (root.size() + path.size() >= full.size()) return Fail(ENAMETOOLONG);
+  standin::CopyText(path, std::span(full).subspan(root.copy(full.data(), root.size())));
+  return call(full.data());
+}
+
+}  // namespace
+
+int stat(const char* path, struct ::stat* status) {
+  const Device* device = Find(path);
+  if (device == nullptr) return BeneathRoot(path, [&](auto full) { return ::stat(full, status); });
+  *status = {};
+  status->st_mode = device->fileType;
+  return 0;
+}
+
+int statvfs(const char* path, FileSystemStatus* status) {
+  if (const Device* device = Find(path)) {
+    *status = device->fileSystem;
+    return 0;
+  }
+  struct ::statvfs real {};
+  if (BeneathRoot(path, [&](auto full) { return ::statvfs(full, &real); }) != 0) return -1;
+  *status = {.type = {},  // the host's call does not name it
+             .fragmentSize = real.f_frsize,
+             .blocks = real.f_blocks,
+             .freeBlocks = real.f_bfree,
+             .files = real.f_files,
+             .freeFiles = real.f_ffree};
+  return 0;
+}
+
+ssize_t readlink(const char* path, char* buffer, std::size_t size) {
+  return BeneathRoot(path, [&](auto full) { return ::readlink(full, buffer, size); });
+}
+
+int open(const char* path, int flags) {
+  const Device* device = Find(path);
+  if (device == nullptr) return BeneathRoot(path, [&](auto full) { return ::open(full, flags); });
+  if (device->openError != 0) return Fail(device->openError);
+  auto* slot = std::find(openDevices.begin(), openDevices.end(), nullptr);
+  if (slot == openDevices.end()) return Fail(EMFILE);
+  *slot = {devices.Get(), device};
+  return kFirstDescribedDescriptor + static_cast<int>(slot - openDevices.begin());
+}
+
+int close(int descriptor) {
+  auto* slot = SlotOf(descriptor);
+  if (slot == nullptr) return ::close(descriptor);
+  slot->reset();
+  return 0;
+}
+
+int ioctl(int descriptor, unsigned long request, TapeStatus* status) {
+  if (request != MTIOCGET) return Fail(EINVAL);
+  const auto* slot = SlotOf(descriptor);
+  if (slot == nullptr) return standin::RealTapeStatus(descriptor, &status->statusRegister);
+  if (!(*slot)->tapeStatus) return Fail(ENOTTY);
+  status->statusRegister = *(*slot)->tapeStatus;
+  return 0;
+}
+
+int ioctl(int descriptor, unsigned long request, TapeDriveTypeRequest* query) {
+  if (request != MTIOCGETDRIVETYPE || query->size != sizeof(TapeDriveType)) return Fail(EINVAL);
+  const auto* slot = SlotOf(descriptor);
+  if (slot == nullptr || !(*slot)->tapeName) return Fail(ENOTTY);
+  standin::CopyText(*(*slot)->tapeName, query->type->name);
+  return 0;
+}
+
+}  // namespace platform
+
+const char* volmgt_symname(const char* path) {
+  const platform::Device* device = platform::Find(path);
+  return device != nullptr && device->symbolicName ? device->symbolicName->c_str() : nullptr;
+}
+
+const char* media_findname(const char* symbolicName) {
+  const auto& described = platform::devices.Get();
+  const std::string* media =
+      described ? described->mediaBySymbolicName.Find(symbolicName) : nullptr;
+  return media != nullptr ? media->c_str() : nullptr;
+}

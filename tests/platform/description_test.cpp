@@ -1,0 +1,63 @@
+#include "platform/host.h"
+#include "tests/support/domain_test.h"
+#include "tk/tkUtils.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class Description : public DomainTest {
+ protected:
+  static bool StatisticsOpen() { return tkKstatHandle(kstat_open()) != nullptr; }
+};
+
+TEST_F(Description, AMissingFileIsSilentAndABadOneGetsOneLine) {
+  EXPECT_EQ(StderrOf([] { EXPECT_FALSE(StatisticsOpen()); }), "");
+
+  const std::pair<std::string, const char*> cases[] = {
+      {"[{", "not JSON at byte 3"},
+      {"[]\0x"s, "not JSON: holds a NUL"},
+      {"{}", "expected a list"},
+      {"[5]", "expected an object"},
+      {std::string(100000, '[') + std::string(100000, ']'), "expected an object"},
+      {R"([{"module": 5}])", R"("module": expected a text)"},
+      {R"([{"instance": 1.5}])", R"("instance": expected a whole number)"},
+      {R"([{"instance": 2147483648}])", R"("instance": number out of range)"},
+      {R"([{"instance": -2147483649}])", R"("instance": number out of range)"},
+      {R"([{"values": {"a\nb": -1}}])", R"("a?b": number out of range)"},
+      {R"([{"unreadable": 1}])", R"("unreadable": expected true or false)"},
+  };
+  for (const auto& [json, fault] : cases) {
+    domain.Describe("kstats", json);
+    EXPECT_EQ(StderrOf([] { EXPECT_FALSE(StatisticsOpen() || StatisticsOpen()); }),
+              "tallymod: platform/kstats.json: "s + fault + '\n');
+  }
+
+  domain.Remove("/platform/kstats.json");
+  domain.MakePipe("/platform/kstats.json");
+  EXPECT_EQ(StderrOf([] { EXPECT_FALSE(StatisticsOpen()); }),
+            "tallymod: platform/kstats.json: not a regular file\n");
+}
+
+TEST_F(Description, AChangeOfTheSameSizeAndTimeIsSeenAndSparesOpenHandles) {
+  const auto openWith = [&](const std::string& count) {
+    domain.Describe("kstats", R"([{"module": "m", "values": {"n": )" + count + "}}]");
+    domain.SetModified("/platform/kstats.json", 100);
+    return tkKstatHandle(kstat_open());
+  };
+  const tkKstatHandle before = openWith("1");
+  const tkKstatHandle after = openWith("2");
+
+  EXPECT_EQ(*kstat_data_lookup(kstat_lookup(before.get(), "m", 0, nullptr), "n"), 1U);
+  EXPECT_EQ(*kstat_data_lookup(kstat_lookup(after.get(), "m", 0, nullptr), "n"), 2U);
+}
+
+TEST_F(Description, HostAnswersAreCutToFitAndFailWhenLeftOut) {
+  domain.Describe("host", R"({"hostname": "dom-a", "unknown": [null]})");
+  char answer[4] = "";
+  EXPECT_EQ(platform::sysinfo(platform::SI_HOSTNAME, answer, sizeof answer), 0);
+  EXPECT_STREQ(answer, "dom");
+  EXPECT_EQ(platform::sysinfo(platform::SI_RELEASE, answer, sizeof answer), -1);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// One line of /etc/path_to_inst.
+struct tkPathToInstInfo {
+  void Dump() const;
+
+  std::string physName;
+  int instNum = -1;
+  std::string drvName;
+};
+
+// The driver and instance bound to each physical device path, as /etc/path_to_inst had them when
+// the object was constructed.
+class tkPathToInst {
+ public:
+  tkPathToInst();
+
+  int GetInst(const std::string& path) const;         // -1 when the path is not listed
+  std::string GetDrv(const std::string& path) const;  // empty when the path is not listed
+
+  void Dump() const;
+
+ private:
+  std::map<std::string, tkPathToInstInfo> ptiMap;
+};
