@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string_view>
 
 #include "tk/tkScoped.h"
@@ -13,5 +15,12 @@ tkDescriptor OpenToRead(std::string_view path);
 tkDescriptor OpenRegular(std::string_view path, int flags);
 
 void Remove(std::string_view path);
+
+// Gives the file the content that `write` produces; false when that could not be stored.
+//
+// A reader sees either the old file or the new one, and a failure leaves the old one whole. That
+// takes a temporary file with the old one's owner, group and permissions; where there can be none,
+// or the name is a symbolic link, the file is written in place.
+bool Rewrite(std::string_view path, const std::function<void(FILE*)>& write);
 
 }  // namespace tkFile

@@ -7,6 +7,7 @@
 #include "tk/tkFile.h"
 #include "tk/tkLineReader.h"
 #include "tk/tkLog.h"
+#include "tk/tkText.h"
 
 namespace {
 
@@ -45,5 +46,5 @@ void tkSyslogCursor::Scan(long size, const LineHandler& handle) {
 }
 
 void tkSyslogCursor::WarnCouldNot(std::string_view verb) const {
-  elog.warn("Could not " + std::string(verb) + " syslog file to collect " + kind + " errors");
+  elog.warn(tkText::Concat({"Could not ", verb, " syslog file to collect ", kind, " errors"}));
 }

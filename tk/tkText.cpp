@@ -28,6 +28,17 @@ std::string ToUpper(std::string_view text) {
   return upper;
 }
 
+std::string Join(std::string_view separator, std::initializer_list<std::string_view> texts) {
+  std::size_t length = 0;
+  for (const std::string_view text : texts) length += text.size() + separator.size();
+  std::string joined;
+  joined.reserve(length);
+  std::string_view gap;
+  for (const std::string_view text : texts)
+    joined.append(std::exchange(gap, separator)).append(text);
+  return joined;
+}
+
 std::string PadLeft(std::string_view text, std::size_t width, char fill) {
   return std::string(width - std::min(width, text.size()), fill).append(text);
 }

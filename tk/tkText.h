@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,9 @@ constexpr std::string_view From(std::string_view text, std::size_t position) {
 inline std::string_view OfField(std::span<const char> field) {
   return {field.data(), strnlen(field.data(), field.size())};
 }
+
+std::string Join(std::string_view separator, std::initializer_list<std::string_view> texts);
+inline std::string Concat(std::initializer_list<std::string_view> texts) { return Join("", texts); }
 
 std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');
 

@@ -1,5 +1,6 @@
 #include "tests/support/scratch_domain.h"
 
+#include <regex.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -107,6 +108,19 @@ std::vector<std::string> Lines(std::string_view text) {
   std::istringstream stream{std::string(text)};
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
+}
+
+std::string Replaced(std::string text, const char* pattern, std::string_view replacement) {
+  regex_t compiled{};
+  if (regcomp(&compiled, pattern, REG_EXTENDED) != 0) throw std::invalid_argument(pattern);
+  regmatch_t match{};
+  for (std::size_t at = 0; regexec(&compiled, &text[at], 1, &match, 0) == 0;
+       at += replacement.size()) {
+    at += static_cast<std::size_t>(match.rm_so);
+    text.replace(at, static_cast<std::size_t>(match.rm_eo - match.rm_so), replacement);
+  }
+  regfree(&compiled);
+  return text;
 }
 
 std::string StdoutOf(const std::function<void()>& action) {

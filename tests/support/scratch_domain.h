@@ -40,6 +40,10 @@ class ScratchDomain {
 std::string ReadFile(const std::filesystem::path& path);
 std::vector<std::string> Lines(std::string_view text);
 
+// The text with each match of an extended regular expression replaced.
+std::string Replaced(std::string text, const char* pattern, std::string_view replacement);
+inline constexpr const char* kTimePattern = "[A-Z].. [A-Z].. .. ..:..:.. [0-9]{4}";
+
 // What the action writes to standard output or standard error.
 std::string StdoutOf(const std::function<void()>& action);
 std::string StderrOf(const std::function<void()>& action);
