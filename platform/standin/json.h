@@ -96,6 +96,12 @@ class Json::Children {
   Iterator end() const { return last; }
   bool empty() const { return first == last; }
 
+  std::size_t size() const {
+    std::size_t count = 0;
+    for (Iterator child = first; child != last; ++child) ++count;
+    return count;
+  }
+
  private:
   Iterator first;
   Iterator last;

@@ -21,8 +21,7 @@ bool mayGiveFilesAway = true;
 
 }  // namespace
 
-extern "C" int __wrap_fchown(int, uid_t owner,
-                             gid_t group) {  // NOLINT(bugprone-reserved-identifier)
+extern "C" int __wrap_fchown(int, uid_t owner, gid_t group) {
   ownersGiven.emplace_back(owner, group);
   return mayGiveFilesAway ? 0 : -1;
 }

@@ -11,9 +11,7 @@ bool actingAsAnotherUser = false;
 }  // namespace
 
 // The linker routes the layers' geteuid calls here; giving a file away would need root.
-extern "C" uid_t __wrap_geteuid() {  // NOLINT(bugprone-reserved-identifier)
-  return getuid() + (actingAsAnotherUser ? 1 : 0);
-}
+extern "C" uid_t __wrap_geteuid() { return getuid() + (actingAsAnotherUser ? 1 : 0); }
 
 namespace {
 
