@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dev/devDiskInfo.h"
+#include "dev/devNetworkInfo.h"
+#include "dev/devNetworkXRef.h"
+#include "dev/devQTItem.h"
+#include "dev/devTapeInfo.h"
+#include "imc/imcTables.h"
+
+// The device stage: files the disks, tapes and network interfaces under the PCI cards that the
+// device-tree stage has put into the same table set. Of two devices with one identity the first
+// counts.
+class daqDEV {
+ public:
+  explicit daqDEV(bool monitorTapes = true) : tapeMonitoring(monitorTapes) {}
+
+  // The second form also leaves a quick-test snapshot of each disk.
+  void PollDevInfo(imcTables* tables);
+  void PollDevInfo(imcTables* tables, std::vector<devQTItem>* snapshots);
+
+  // The id of the PCI card that a device link passes through, or the empty text.
+  static std::string GetCardId(std::string_view devLink);
+
+ private:
+  void ProcessDisks(imcTables* tables);
+  void ProcessTapes(imcTables* tables) const;
+  static void ProcessNetworks(imcTables* tables);
+
+  // `second` is the disk's other path, or has no name.
+  void InsertDisk(imcTables* tables, const devDiskInfo& first, const devDiskInfo& second);
+  static void InsertTape(imcTables* tables, const devTapeInfo& tape);
+  static void InsertNetwork(imcTables* tables, const devNetworkInfo& interface,
+                            const devNetworkXRef& xref);
+
+  std::vector<devQTItem>* quickTestItems = nullptr;  // null when no snapshots are wanted
+  bool tapeMonitoring;
+};

@@ -1,0 +1,65 @@
+#include "dev/devDiskInfo.h"
+
+#include "dev/devFiles.h"
+#include "tk/tkDump.h"
+#include "tk/tkText.h"
+
+namespace {
+
+constexpr int kNoLetter = -1;
+
+// The number after the first occurrence of the letter.
+int NumberAfter(char letter, std::string_view name) {
+  const std::size_t position = name.find(letter);
+  if (position == std::string_view::npos) return kNoLetter;
+  return tkText::LeadingNumber(name.substr(position + 1));
+}
+
+}  // namespace
+
+devDiskInfo::devDiskInfo(std::string_view name, std::string_view path) : devPath(path) {
+  SetDevName(name);
+}
+
+void devDiskInfo::SetDevName(std::string_view name) {
+  devName = name;
+  ParseDevName(devName);
+}
+
+void devDiskInfo::ParseDevName(std::string_view name) {
+  shortName = tkText::Before(name, 's');
+  const int c = NumberAfter('c', name);
+  const int d = NumberAfter('d', name);
+  const int s = NumberAfter('s', name);
+  if (c == kNoLetter || d == kNoLetter || s == kNoLetter) return;
+  controller = c;
+  target = NumberAfter('t', name);
+  unit = d;
+  slice = s;
+}
+
+void devDiskInfo::SetDevLink(std::string_view link) {
+  constexpr std::string_view kToDevices = "../../devices";
+  ptiName =
+      tkText::Before(link.substr(tkText::Contains(link, kToDevices) ? kToDevices.size() : 0), ':');
+  devLink = devFiles::FromRoot(link);
+}
+
+void devDiskInfo::Dump() const {
+  tkDump("********** devDiskInfo **********",
+         {{"Device Name:   ", devName},    {"Short Name:    ", shortName},
+          {"Path Name:     ", devPath},    {"Device Link:   ", devLink},
+          {"Encl Name:     ", enclName},   {"Node WWN:      ", nodeWWN},
+          {"Port A WWN:    ", portAWWN},   {"Port B WWN:    ", portBWWN},
+          {"Pti Name:      ", ptiName},    {"Device Inst:   ", instNum},
+          {"Driver Name:   ", driverName}, {"Symbolic Name: ", symName},
+          {"Type Name:     ", typeName},   {"Media Name:    ", mediaName},
+          {"Block Size:    ", blockSize},  {"Block Count:   ", blockCount},
+          {"Blocks Avail:  ", blockAvail}, {"File Count:    ", fileCount},
+          {"File Avail:    ", fileAvail},  {"Hard Err Cnt:  ", hardErrCnt},
+          {"Soft Err Cnt:  ", softErrCnt}, {"Trans Err Cnt: ", transErrCnt},
+          {"Status:        ", status},     {"", ""},
+          {"Controller:    ", controller}, {"Target:        ", target},
+          {"Unit:          ", unit},       {"Slice:         ", slice}},
+         33);
+}
