@@ -53,6 +53,10 @@ fs::path ScratchDomain::Prepared(std::string_view path) const {
   return Path(path);
 }
 
+void ScratchDomain::CopyFrom(const fs::path& described) const {
+  fs::copy(described, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
 void ScratchDomain::Write(std::string_view path, std::string_view text) const {
   std::ofstream(Prepared(path)) << text;
 }

@@ -16,6 +16,9 @@ class ScratchDomain {
   const std::filesystem::path& Root() const { return root; }
   std::filesystem::path Path(std::string_view path) const;
 
+  // Adds everything in a described domain.
+  void CopyFrom(const std::filesystem::path& described) const;
+
   void Write(std::string_view path, std::string_view text) const;
   void Append(std::string_view path, std::string_view text) const;
   void Link(std::string_view path, std::string_view target) const;

@@ -1,0 +1,1 @@
+package ifneeded tallymod 1.0 [list load [file join $dir pkgtallymod.so] Tallymod]
