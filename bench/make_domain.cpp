@@ -1,6 +1,6 @@
 // make_domain FOLDER DISKS [LOG_BYTES]: writes a described domain of 18 expanders with every
 // processor, DIMM and card slot filled. The first 100 disks are dual-ported, each in an enclosure.
-// Every path to a disk has eight slices, a device-tree node, an instance and error counters.
+// Every path to a disk has two slices, a device-tree node, an instance and error counters.
 
 #include <array>
 #include <cstdio>
@@ -19,7 +19,6 @@ constexpr int kCpusOnBoard = 4;
 constexpr int kCardsOnBoard = 4;  // the last is a network card, the others drive disks
 constexpr int kDiskCards = kExpanders * (kCardsOnBoard - 1);
 constexpr int kEnclosures = 100;
-constexpr int kSlices = 8;
 
 template <class... Values>
 std::string Format(const char* pattern, Values... values) {
@@ -104,7 +103,7 @@ class Domain {
     const std::string node = Format("ssd@w2%d000020371%05x,0", port, disk);
     const std::string path = '/' + LeafName(card / 3, card % 3) + "/scsi@2/" + node;
     const std::string name = Format("/dev/rdsk/c%dt%dd%d", card, disk / kDiskCards, port - 1);
-    for (int slice = 0; slice < kSlices; ++slice) {
+    for (const int slice : {0, 2}) {
       fs::create_symlink(Format("../../devices%s:%c,raw", path.c_str(), 'a' + slice),
                          root.string() + name + Format("s%d", slice));
     }

@@ -103,9 +103,14 @@ void MeasureTool(const char* tallyd) {
   const auto tool = [tallyd](const char* domain) {
     return [=] { return RunTool(tallyd, domain).milliseconds; };
   };
-  Compare("tallyd, full domain / lstopo", "below 1", 101, tool("full"), [] {
+  const auto peer = [] {
     return Run({"lstopo-no-graphics", "-i", "peer.xml", "-v", "--of", "console"}).milliseconds;
-  });
+  };
+  Compare("tallyd, full domain / lstopo", "below 1", 101, tool("full"), peer);
+  // Without the plugins that Debian installs with it, lstopo reads its file with a quicker parser.
+  setenv("HWLOC_PLUGINS_PATH", "none", 1);
+  Compare("tallyd, full domain / lstopo without plugins", "for comparison", 101, tool("full"),
+          peer);
   Compare("tallyd, 20,000 disks / 2,000 disks", "at most 13", 21, tool("20000-disks"),
           tool("2000-disks"));
   Compare("tallyd, 100 MB log / two fgets passes", "at most 1.5", 11, tool("long-log"),

@@ -17,13 +17,6 @@
 
 namespace {
 
-// Stores the card id, and links the record under that card if there is one.
-template <class Entry>
-void AttachToCard(imcTables* tables, Entry& record, const std::string& cardId) {
-  record.putValue(Entry::CARD_ID, cardId);
-  imcEntryBase::SetLink(tables->Find<imcPCICardEntry>(cardId), &record);
-}
-
 // For each path, the index of the next one with the same node WWN; 0 where there is none.
 std::vector<std::size_t> NextToSameNode(std::span<const devDiskInfo> paths) {
   std::vector<std::size_t> next(paths.size());
@@ -46,6 +39,23 @@ void daqDEV::PollDevInfo(imcTables* tables) {
   ProcessDisks(tables);
   ProcessTapes(tables);
   ProcessNetworks(tables);
+  LinkToCards();
+}
+
+template <class Entry>
+void daqDEV::AttachToCard(imcTables* tables, Entry& record, const std::string& cardId) {
+  record.putValue(Entry::CARD_ID, cardId);
+  attachments.push_back({tables->Find<imcPCICardEntry>(cardId), &record});
+}
+
+// A card can have thousands of devices. Linked from the greatest sort key down, each goes to the
+// head of its card's chain, so that no chain has to be searched.
+void daqDEV::LinkToCards() {
+  std::ranges::stable_sort(attachments, [](const Attachment& one, const Attachment& other) {
+    return one.device->GetSortKey() > other.device->GetSortKey();
+  });
+  for (const auto& [card, device] : std::exchange(attachments, {}))
+    imcEntryBase::SetLink(card, device);
 }
 
 void daqDEV::ProcessDisks(imcTables* tables) {
@@ -101,7 +111,7 @@ void daqDEV::InsertDisk(imcTables* tables, const devDiskInfo& first, const devDi
   }
 }
 
-void daqDEV::ProcessTapes(imcTables* tables) const {
+void daqDEV::ProcessTapes(imcTables* tables) {
   devTape inventory(tapeMonitoring);
   inventory.Search();
 

@@ -26,16 +26,27 @@ class daqDEV {
   static std::string GetCardId(std::string_view devLink);
 
  private:
+  struct Attachment {
+    imcEntryBase* card;  // null when the device has none
+    imcEntryBase* device;
+  };
+
   void ProcessDisks(imcTables* tables);
-  void ProcessTapes(imcTables* tables) const;
-  static void ProcessNetworks(imcTables* tables);
+  void ProcessTapes(imcTables* tables);
+  void ProcessNetworks(imcTables* tables);
 
   // `second` is the disk's other path, or has no name.
   void InsertDisk(imcTables* tables, const devDiskInfo& first, const devDiskInfo& second);
-  static void InsertTape(imcTables* tables, const devTapeInfo& tape);
-  static void InsertNetwork(imcTables* tables, const devNetworkInfo& interface,
-                            const devNetworkXRef& xref);
+  void InsertTape(imcTables* tables, const devTapeInfo& tape);
+  void InsertNetwork(imcTables* tables, const devNetworkInfo& interface,
+                     const devNetworkXRef& xref);
 
+  // Stores the card id; the link under that card follows in LinkToCards.
+  template <class Entry>
+  void AttachToCard(imcTables* tables, Entry& record, const std::string& cardId);
+  void LinkToCards();
+
+  std::vector<Attachment> attachments;
   std::vector<devQTItem>* quickTestItems = nullptr;  // null when no snapshots are wanted
   bool tapeMonitoring;
 };

@@ -1,7 +1,5 @@
 #include "dev/devDisk.h"
 
-#include <utility>
-
 #include "dev/devFiles.h"
 #include "platform/volmgt.h"
 #include "tk/tkEncl.h"
@@ -14,6 +12,8 @@ namespace {
 
 constexpr const char* devDirName = "/dev/rdsk";
 constexpr int kWholeDiskSlice = 2;
+
+bool IsWholeDisk(std::string_view name) { return devDiskInfo::SliceOf(name) == kWholeDiskSlice; }
 
 void ReadMediaNames(devDiskInfo& disk) {
   const char* symbolicName = volmgt_symname(disk.GetDevPath().c_str());
@@ -65,11 +65,11 @@ void TryToOpen(devDiskInfo& disk) {
 
 bool devDisk::build_disk_list() {
   diskList.clear();
-  const auto names = devFiles::List(devDirName, "disk");
+  const auto names = devFiles::List(devDirName, IsWholeDisk, "disk");
   if (!names) return false;
+  diskList.reserve(names->size());
   for (const std::string& name : *names) {
-    devDiskInfo entry(name, tkText::Join("/", {devDirName, name}));
-    if (entry.Slice() == kWholeDiskSlice) diskList.push_back(std::move(entry));
+    diskList.emplace_back(name, tkText::Join("/", {devDirName, name}));
   }
   return true;
 }

@@ -26,16 +26,18 @@ void devDiskInfo::SetDevName(std::string_view name) {
   ParseDevName(devName);
 }
 
+int devDiskInfo::SliceOf(std::string_view name) {
+  const bool wellFormed = tkText::Contains(name, "c") && tkText::Contains(name, "d");
+  return wellFormed ? NumberAfter('s', name) : kNoLetter;
+}
+
 void devDiskInfo::ParseDevName(std::string_view name) {
   shortName = tkText::Before(name, 's');
-  const int c = NumberAfter('c', name);
-  const int d = NumberAfter('d', name);
-  const int s = NumberAfter('s', name);
-  if (c == kNoLetter || d == kNoLetter || s == kNoLetter) return;
-  controller = c;
+  if (SliceOf(name) == kNoLetter) return;
+  controller = NumberAfter('c', name);
   target = NumberAfter('t', name);
-  unit = d;
-  slice = s;
+  unit = NumberAfter('d', name);
+  slice = NumberAfter('s', name);
 }
 
 void devDiskInfo::SetDevLink(std::string_view link) {

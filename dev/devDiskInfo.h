@@ -20,6 +20,7 @@ class devDiskInfo {
   int Target() const { return target; }
   int Unit() const { return unit; }
   int Slice() const { return slice; }
+  static int SliceOf(std::string_view name);
 
   // The link "../../devices/pci@1c,600000/sd@0,0:c,raw" gives the device link
   // "/devices/pci@1c,600000/sd@0,0:c,raw" and the path_to_inst name "/pci@1c,600000/sd@0,0".

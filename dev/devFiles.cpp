@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 
-#include "platform/files.h"
 #include "tk/tkLog.h"
 #include "tk/tkText.h"
 
@@ -34,7 +33,8 @@ bool MeansFault(int error) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> List(const char* directory, std::string_view table) {
+std::optional<std::vector<std::string>> List(const char* directory, platform::NameFilter wanted,
+                                             std::string_view table) {
   const WayBack wayBack;
   if (!wayBack) {
     elog.warn(tkText::Concat({"Unable to build ", table, " table"}));
@@ -42,7 +42,7 @@ std::optional<std::vector<std::string>> List(const char* directory, std::string_
     return std::nullopt;
   }
   if (chdir(platform::Resolve(directory).c_str()) != 0) return std::vector<std::string>();
-  return platform::ListWorkingDirectory();
+  return platform::ListWorkingDirectory(wanted);
 }
 
 bool ModifiedSince(const char* directory, long when) {

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/files.h"
 #include "tk/tkScoped.h"
 
 // The special files under /dev, as both the disk and the tape inventory examine them.
 namespace devFiles {
 
-// The names in a directory; none are listed when it cannot be read. The listing is made from within
-// the directory, so it fails, with a warning that names `table`, when there would be no way back.
-std::optional<std::vector<std::string>> List(const char* directory, std::string_view table);
+// The wanted names in a directory; none are listed when it cannot be read. The listing is made from
+// within the directory, so it fails, with a warning that names `table`, when there would be no way
+// back.
+std::optional<std::vector<std::string>> List(const char* directory, platform::NameFilter wanted,
+                                             std::string_view table);
 
 bool ModifiedSince(const char* directory, long when);
 

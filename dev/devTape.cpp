@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* devDirName = "/dev/rmt";
 
+// A drive's other nodes have letters after its number.
+bool IsDrive(std::string_view name) { return std::ranges::all_of(name, tkText::IsDigit); }
+
 void AskDrive(devTapeInfo& tape, int drive) {
   platform::TapeStatus status{};
   if (platform::ioctl(drive, platform::MTIOCGET, &status) == -1) return;
@@ -43,12 +46,10 @@ void Examine(devTapeInfo& tape) {
 
 bool devTape::build_tape_list() {
   tapeList.clear();
-  const auto names = devFiles::List(devDirName, "tape");
+  const auto names = devFiles::List(devDirName, IsDrive, "tape");
   if (!names) return false;
   for (const std::string& name : *names) {
-    if (std::ranges::all_of(name, tkText::IsDigit)) {
-      tapeList.emplace_back(name, tkText::Join("/", {devDirName, name}));
-    }
+    tapeList.emplace_back(name, tkText::Join("/", {devDirName, name}));
   }
   return true;
 }

@@ -38,8 +38,7 @@ class imcEntry : public imcEntryBase, public Schema {
   using typename Schema::keys;
   static constexpr keys kIdentity{};  // field 0
 
-  imcEntry() {
-    for (int field = 0; field < kFieldCount; ++field) put(field, imcInitValue);
+  imcEntry() : imcEntryBase(kFieldCount) {
     SetViewPoints(Schema::kind.viewPoints);
     SetImageName(Schema::kind.image);
   }

@@ -1,5 +1,7 @@
 #include "imc/imcEntryBase.h"
 
+#include <algorithm>
+
 #include "imc/imcSystemEntry.h"
 #include "tk/tkText.h"
 
@@ -7,18 +9,37 @@ namespace {
 
 constexpr std::size_t kSortDigits = 4;
 
+// Where the field is, or would go. In a record of any kind that is at its own index.
+auto PlaceOf(int index, auto& fields) {
+  const bool inPlace =
+      index >= 0 && index < std::ssize(fields) && fields.begin()[index].first == index;
+  if (inPlace) return fields.begin() + index;
+  return std::ranges::find_if(fields, [index](const auto& field) { return field.first >= index; });
+}
+
 }  // namespace
+
+imcEntryBase::imcEntryBase(int fieldCount) {
+  fields.reserve(static_cast<std::size_t>(fieldCount));
+  for (int index = 0; index < fieldCount; ++index) fields.emplace_back(index, imcInitValue);
+}
 
 const std::string& imcEntryBase::get(int index) const {
   static const std::string kNeverStored;
-  const auto field = fields.find(index);
-  return field != fields.end() ? field->second : kNeverStored;
+  const auto field = PlaceOf(index, fields);
+  return field != fields.end() && field->first == index ? field->second : kNeverStored;
 }
 
-void imcEntryBase::put(int index, std::string_view value) { fields[index] = value; }
+std::string& imcEntryBase::Stored(int index) {
+  auto field = PlaceOf(index, fields);
+  if (field == fields.end() || field->first != index) field = fields.emplace(field, index, "");
+  return field->second;
+}
+
+void imcEntryBase::put(int index, std::string_view value) { Stored(index) = value; }
 
 void imcEntryBase::append(int index, std::string_view value) {
-  std::string& field = fields[index];
+  std::string& field = Stored(index);
   if (field.empty() || field == imcInitValue) {
     field = value;
   } else {
@@ -32,14 +53,15 @@ void imcEntryBase::append_unique(int index, std::string_view value) {
 
 std::string imcEntryBase::get_sort_key_1(std::string_view value) {
   std::string key;
-  while (!value.empty()) {
-    if (const std::string_view digits = tkText::LeadingDigits(value); !digits.empty()) {
-      key += tkText::PadLeft(digits, kSortDigits, '0');
-      value.remove_prefix(digits.size());
-    } else {
-      if (value.front() != '/') key += value.front();
-      value.remove_prefix(1);
+  bool inNumber = false;
+  for (; !value.empty(); value.remove_prefix(1)) {
+    const char c = value.front();
+    if (tkText::IsDigit(c) && !inNumber) {
+      for (auto digits = tkText::LeadingDigits(value).size(); digits < kSortDigits; ++digits)
+        key += '0';
     }
+    inNumber = tkText::IsDigit(c);
+    if (c != '/') key += c;
   }
   return key;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct Tcl_Interp;
 
@@ -90,11 +91,18 @@ class imcEntryBase {
   bool operator()(const imcEntryBase& other) const { return !(*this == other); }
 
  protected:
+  // A record whose fields have not been filled.
+  explicit imcEntryBase(int fieldCount);
+
   // The prefix, then the identity in parentheses.
   std::string NodeName(std::string_view prefix) const;
 
  private:
-  std::map<int, std::string> fields;
+  using Field = std::pair<int, std::string>;  // the index and the text
+
+  std::string& Stored(int index);
+
+  std::vector<Field> fields;  // in index order
   int entryNo = 0;
   std::string sortKey;
   imcEntryBase* brother = nullptr;

@@ -3,26 +3,30 @@
 #include <ostream>
 
 #include "imc/imcTables.h"
-#include "tk/tkText.h"
 
 namespace {
 
 constexpr std::size_t kLineWidth = 70;
+constexpr std::size_t kPunctuation = 3;  // of name="value"
+constexpr std::size_t kUsualRecordSize = 512;
 
 // A line is broken only between fields, however long they are.
 void PrintRecord(const imcEntryBase& record, int level, std::ostream& os) {
-  std::string line = tkText::Join(" ", {std::to_string(level), record.Key()});
+  std::string text;
+  text.reserve(kUsualRecordSize);
+  text.append(std::to_string(level)).append(" ").append(record.Key());
+  std::size_t lineStart = 0;
   for (int field = 0; field < record.GetFieldCount(); ++field) {
-    const std::string item =
-        tkText::Concat({record.GetFieldName(field), "=\"", record.get(field), "\""});
-    line += ' ';
-    if (line.size() + item.size() > kLineWidth) {
-      os << line << "\\\n";
-      line = '\t';
+    const std::string_view name = record.GetFieldName(field);
+    const std::string& value = record.get(field);
+    text += ' ';
+    if (text.size() - lineStart + name.size() + value.size() + kPunctuation > kLineWidth) {
+      text += "\\\n\t";
+      lineStart = text.size() - 1;
     }
-    line += item;
+    text.append(name).append("=\"").append(value) += '"';
   }
-  os << line << '\n';
+  os << (text += '\n');
 }
 
 }  // namespace

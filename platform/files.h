@@ -10,8 +10,10 @@ namespace platform {
 // library only and never goes into a record or a message.
 std::string Resolve(std::string_view path);
 
-// The names in the working directory, in the platform's order and without "." and "..". Empty when
-// the directory cannot be listed.
-std::vector<std::string> ListWorkingDirectory();
+using NameFilter = bool (*)(std::string_view name);
+
+// The wanted names in the working directory, in the platform's order and without "." and "..".
+// Empty when the directory cannot be listed.
+std::vector<std::string> ListWorkingDirectory(NameFilter wanted);
 
 }  // namespace platform

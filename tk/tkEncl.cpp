@@ -12,6 +12,7 @@
 #include "tk/tkText.h"
 
 [[gnu::init_priority(tkLoadOrder::kEnclosures)]] std::vector<tkEnclItem> tkEncl::encList;
+[[gnu::init_priority(tkLoadOrder::kEnclosures)]] tkWordFinder tkEncl::ports;
 
 namespace {
 
@@ -41,19 +42,19 @@ void tkEncl::getListFromFile() {
   if (tkDescriptor file = tkFile::OpenRegular(tkEncl_fname, O_RDONLY)) {
     tkLineReader lines(std::move(file), kLongestLine);
     encList.clear();
-    while (auto enclosure = ReadEnclosure(lines)) encList.push_back(std::move(*enclosure));
+    ports = {};
+    while (auto enclosure = ReadEnclosure(lines)) {
+      const tkEnclItem& listed = encList.emplace_back(std::move(*enclosure));
+      ports.Add(listed.GetPortAWWN(), encList.size() - 1);
+      ports.Add(listed.GetPortBWWN(), encList.size() - 1);
+    }
   }
   tkFile::Remove(tkEncl_fname);
 }
 
 tkEnclItem tkEncl::FindByPortWWN(std::string_view wwn) const {
-  const auto occurs = [wwn](const std::string& port) {
-    return !port.empty() && tkText::Contains(wwn, port);
-  };
-  for (const tkEnclItem& enclosure : encList) {
-    if (occurs(enclosure.GetPortAWWN()) || occurs(enclosure.GetPortBWWN())) return enclosure;
-  }
-  return {};
+  const std::optional<std::size_t> position = ports.LowestIn(wwn);
+  return position ? encList[*position] : tkEnclItem();
 }
 
 void tkEncl::PrintEnclosureList() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tk/tkEnclItem.h"
+#include "tk/tkWordFinder.h"
 
 // The disk enclosures that another program hands over in /tmp/tallymod_enclosures.txt. A file is
 // read once and deleted; its list is shared by all objects and lasts until the next file.
@@ -23,4 +24,5 @@ class tkEncl {
 
  private:
   static std::vector<tkEnclItem> encList;
+  static tkWordFinder ports;  // each with the position of its enclosure in the list
 };

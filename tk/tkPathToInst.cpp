@@ -1,5 +1,6 @@
 #include "tk/tkPathToInst.h"
 
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -61,5 +62,5 @@ std::string tkPathToInst::GetDrv(const std::string& path) const {
 }
 
 void tkPathToInst::Dump() const {
-  for (const auto& [path, entry] : ptiMap) entry.Dump();
+  for (const auto& [path, entry] : std::map(ptiMap.begin(), ptiMap.end())) entry.Dump();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 // One line of /etc/path_to_inst.
 struct tkPathToInstInfo {
@@ -24,5 +24,5 @@ class tkPathToInst {
   void Dump() const;
 
  private:
-  std::map<std::string, tkPathToInstInfo> ptiMap;
+  std::unordered_map<std::string, tkPathToInstInfo> ptiMap;
 };

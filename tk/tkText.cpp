@@ -65,7 +65,6 @@ std::optional<int> TakeLabelledNumber(std::string_view& text, std::string_view l
 }
 
 std::optional<std::string> Time(std::time_t when) {
-  tzset();  // the reentrant calls need not notice a changed zone by themselves
   std::tm local{};
   std::array<char, 26> text{};
   if (localtime_r(&when, &local) == nullptr || asctime_r(&local, text.data()) == nullptr) {
@@ -74,6 +73,11 @@ std::optional<std::string> Time(std::time_t when) {
   return std::string(Before(text.data(), '\n'));
 }
 
-std::string Now() { return Time(std::time(nullptr)).value_or(""); }
+std::string Now() {
+  // Every build begins here, so it sees a changed zone without each time in it costing a file
+  // access.
+  tzset();
+  return Time(std::time(nullptr)).value_or("");
+}
 
 }  // namespace tkText

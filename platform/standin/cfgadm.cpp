@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <vector>
 
+#include "platform/standin/arena.h"
 #include "platform/standin/source.h"
 
 namespace standin = platform::standin;
@@ -16,9 +16,7 @@ constexpr int kLibraryError = 1;
 struct Attachments {
   explicit Attachments(const standin::Json& top) {
     for (const standin::Json& point : top.Items()) {
-      const auto text = [&](const char* key) {
-        return texts.emplace_back(point.Text(key)).c_str();
-      };
+      const auto text = [&](const char* key) { return texts.Keep(point.Text(key)); };
       records.push_back({.logicalId = text("logical_id"),
                          .physicalId = text("physical_id"),
                          .pointClass = text("class"),
@@ -32,7 +30,7 @@ struct Attachments {
     }
   }
 
-  std::deque<std::string> texts;  // a deque, because the records point into it
+  standin::Arena texts;
   std::vector<cfga_list_data> records;
 };
 

@@ -4,16 +4,13 @@
 
 #include <charconv>
 #include <cstdint>
-#include <utility>
+#include <string>
 
+namespace platform::standin {
 namespace {
 
-using platform::standin::Json;
-
-// Building, walking and releasing the tree all recurse.
+// Building the tree and walking it both recurse.
 constexpr int kGreatestDepth = 1000;
-
-constexpr std::size_t kWordSize = 4;
 
 std::uint32_t HighByteFirst(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -85,7 +82,7 @@ unsigned long DeviceNumber(const Json* pair) {
   if (pair->Items().size() != 2) pair->Reject("expected a major and a minor number");
   unsigned long devt = 0;
   for (const Json& number : pair->Items()) {
-    devt = devt << platform::kMinorNumberBits | number.Number<std::uint32_t>();
+    devt = devt << kMinorNumberBits | number.Number<std::uint32_t>();
   }
   return devt;
 }
@@ -96,73 +93,99 @@ unsigned SpecType(const Json* name) {
   name->Reject("expected char or block");
 }
 
-std::string DeviceId(const Json* digits) {
-  constexpr std::size_t kLengthOffset = 6;
-  constexpr std::size_t kHeaderSize = 12;
-  if (digits == nullptr || digits->Text().empty()) return {};
-  std::string id = FromHexadecimal(*digits);
-  if (id.size() < kHeaderSize ||
-      id.size() - kHeaderSize < HighByteFirst(id.substr(kLengthOffset, 2))) {
-    digits->Reject("shorter than its header says");
+class TreeReader {
+ public:
+  explicit TreeReader(Arena& memory) : arena(memory) {}
+
+  di_node Node(const Json& json, int depth) {
+    if (depth > kGreatestDepth) json.Reject("nested too deeply");
+    const std::size_t parentLength = path.size();
+    if (depth > 0) path.append("/").append(json.Text("name"));
+
+    const Json::Children compatible = json.Items("compatible");
+    const Json* driverOps = json.Find("driver_ops");
+    const di_node node{
+        .path = depth > 0 ? arena.Keep(path) : "/",
+        .binding = NullableText(json.Find("binding")),
+        .driver = NullableText(json.Find("driver")),
+        .deviceId = DeviceId(json.Find("devid")),
+        .compatible = Block(compatible),
+        .compatibleCount = static_cast<int>(compatible.size()),
+        .nodeId = json.Number("nodeid", DI_PROM_NODEID),
+        .driverOps = driverOps != nullptr ? Word(*driverOps) : 0,
+        .properties = Properties<di_prop>(json.Members("props")),
+        .promProperties = Properties<di_prom_prop>(json.Members("prom")),
+        .minors = arena.Array<di_minor>(json.Items("minors"),
+                                        [&](const Json& minor) { return Minor(minor); }),
+        .children = arena.Array<di_node>(
+            json.Items("children"), [&](const Json& child) { return Node(child, depth + 1); })};
+    path.resize(parentLength);
+    return node;
   }
-  return id;
-}
 
-// A name that may be left out or written as null.
-std::optional<std::string> NullableText(const Json& object, std::string_view key) {
-  const Json* text = object.Find(key);
-  if (text == nullptr || text->Is(Json::Kind::kNull)) return std::nullopt;
-  return std::string(text->Text());
-}
+ private:
+  template <class Record>
+  std::span<Record> Properties(Json::Children members) {
+    return arena.Array<Record>(members,
+                               [&](const Json& member) { return Record{Property(member)}; });
+  }
 
-template <class Record>
-std::vector<Record> ReadAll(Json::Children values) {
-  std::vector<Record> records;
-  records.reserve(values.size());
-  for (const Json& value : values) records.emplace_back(value);
-  return records;
-}
+  di_prop Property(const Json& json) {
+    bytes.clear();
+    const int typeOfForm = AppendValue(bytes, json);
+    const std::span<int> words = arena.Array<int>(bytes.size() / kWordSize);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      words[i] = static_cast<int>(HighByteFirst({&bytes[i * kWordSize], kWordSize}));
+    }
+    const bool hasOptions = json.Is(Json::Kind::kObject);
+    return {.name = arena.Keep(json.Key()),
+            .bytes = {arena.Keep(bytes), bytes.size()},
+            .words = words.data(),
+            .devt = DeviceNumber(hasOptions ? json.Find("dev") : nullptr),
+            .type = hasOptions ? json.Number("type", typeOfForm) : typeOfForm,
+            .unreadable = hasOptions && json.Flag("unreadable")};
+  }
+
+  di_minor Minor(const Json& json) {
+    return {.name = arena.Keep(json.Text("name")),
+            .nodeType = NullableText(json.Find("nodetype")),
+            .devt = DeviceNumber(json.Find("dev")),
+            .specType = SpecType(json.Find("spectype"))};
+  }
+
+  const char* Block(Json::Children texts) {
+    bytes.clear();
+    for (const Json& text : texts) AppendText(bytes, text);
+    return arena.Keep(bytes);
+  }
+
+  // A name that may be left out or written as null.
+  const char* NullableText(const Json* text) {
+    return text == nullptr || text->Is(Json::Kind::kNull) ? nullptr : arena.Keep(text->Text());
+  }
+
+  const char* DeviceId(const Json* digits) {
+    constexpr std::size_t kLengthOffset = 6;
+    constexpr std::size_t kHeaderSize = 12;
+    if (digits == nullptr || digits->Text().empty()) return nullptr;
+    const std::string id = FromHexadecimal(*digits);
+    if (id.size() < kHeaderSize ||
+        id.size() - kHeaderSize < HighByteFirst(id.substr(kLengthOffset, 2))) {
+      digits->Reject("shorter than its header says");
+    }
+    return arena.Keep(id);
+  }
+
+  Arena& arena;
+  std::string path;   // of the node being read; empty for the root
+  std::string bytes;  // of the value being read
+};
 
 }  // namespace
 
-di_prop::di_prop(const Json& json) : name(json.Key()), type(AppendValue(bytes, json)) {
-  if (json.Is(Json::Kind::kObject)) {
-    type = json.Number("type", type);
-    devt = DeviceNumber(json.Find("dev"));
-    unreadable = json.Flag("unreadable");
-  }
-  words.reserve(bytes.size() / kWordSize);
-  for (std::string_view rest = bytes; rest.size() >= kWordSize; rest.remove_prefix(kWordSize)) {
-    words.push_back(static_cast<int>(HighByteFirst(rest.substr(0, kWordSize))));
-  }
+DeviceTree::DeviceTree(const Json& top)
+    : root(arena.Array<di_node>(1).data()), promUnavailable(top.Flag("prom_unavailable")) {
+  *root = TreeReader(arena).Node(top, 0);
 }
 
-di_minor::di_minor(const Json& json)
-    : name(json.Text("name")),
-      devt(DeviceNumber(json.Find("dev"))),
-      specType(SpecType(json.Find("spectype"))),
-      nodeType(NullableText(json, "nodetype")) {}
-
-di_node::di_node(const Json& json, std::string fullPath, int depth)
-    : path(std::move(fullPath)),
-      binding(NullableText(json, "binding")),
-      driver(NullableText(json, "driver")),
-      nodeId(json.Number("nodeid", DI_PROM_NODEID)),
-      driverOps(json.Find("driver_ops") != nullptr ? Word(*json.Find("driver_ops")) : 0),
-      deviceId(DeviceId(json.Find("devid"))),
-      properties(ReadAll<di_prop>(json.Members("props"))),
-      promProperties(ReadAll<di_prom_prop>(json.Members("prom"))),
-      minors(ReadAll<di_minor>(json.Items("minors"))) {
-  if (depth > kGreatestDepth) json.Reject("nested too deeply");
-  for (const Json& name : json.Items("compatible")) {
-    AppendText(compatible, name);
-    ++compatibleCount;
-  }
-  const Json::Children described = json.Items("children");
-  children.reserve(described.size());
-  for (const Json& child : described) {
-    std::string childPath = depth == 0 ? path : path + '/';
-    childPath += child.Text("name");
-    children.emplace_back(child, std::move(childPath), depth + 1);
-  }
-}
+}  // namespace platform::standin

@@ -11,6 +11,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/standin/arena.h"
 #include "platform/standin/real_tape.h"
 #include "platform/standin/source.h"
 #include "platform/volmgt.h"
@@ -21,9 +22,8 @@ namespace {
 using standin::Fail;
 using standin::Json;
 
-std::optional<std::string> OptionalText(const Json& object, std::string_view key) {
-  const Json* text = object.Find(key);
-  return text != nullptr ? std::optional<std::string>(text->Text()) : std::nullopt;
+const char* KeptOrNull(const Json* text, standin::Arena& arena) {
+  return text != nullptr ? arena.Keep(text->Text()) : nullptr;
 }
 
 mode_t FileType(const Json* kind) {
@@ -34,10 +34,10 @@ mode_t FileType(const Json* kind) {
 }
 
 struct Device {
-  explicit Device(const Json& json)
+  Device(const Json& json, standin::Arena& arena)
       : fileType(FileType(json.Find("kind"))),
-        symbolicName(OptionalText(json, "symname")),
-        tapeName(OptionalText(json, "tape_name")) {
+        symbolicName(KeptOrNull(json.Find("symname"), arena)),
+        tapeName(KeptOrNull(json.Find("tape_name"), arena)) {
     if (const Json* error = json.Find("open_error")) openError = standin::ErrorNumber(*error);
     if (const Json* status = json.Find("tape_status")) tapeStatus = status->Number<std::int16_t>();
     if (const Json* fs = json.Find("fs")) {
@@ -54,43 +54,24 @@ struct Device {
   int openError = 0;
   std::optional<std::int16_t> tapeStatus;
   FileSystemStatus fileSystem{};
-  std::optional<std::string> symbolicName;
-  std::optional<std::string> tapeName;
-};
-
-// A table that a C string can search without being copied.
-template <class Value>
-class ByText {
- public:
-  void Set(std::string_view key, Value value) {
-    map.insert_or_assign(std::string(key), std::move(value));
-  }
-
-  const Value* Find(std::string_view key) const {
-    const auto found = map.find(key);
-    return found != map.end() ? &found->second : nullptr;
-  }
-
- private:
-  struct Hash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
-
-  std::unordered_map<std::string, Value, Hash, std::equal_to<>> map;
+  const char* symbolicName;  // may be null
+  const char* tapeName;      // may be null
 };
 
 struct Devices {
   explicit Devices(const Json& top) {
+    byPath.reserve(top.Members().size());
     for (const Json& member : top.Members()) {
-      Device device(member);
-      const std::optional<std::string> media = OptionalText(member, "media_name");
-      if (device.symbolicName && media) mediaBySymbolicName.Set(*device.symbolicName, *media);
-      byPath.Set(member.Key(), std::move(device));
+      const Device device(member, arena);
+      const char* media = KeptOrNull(member.Find("media_name"), arena);
+      if (device.symbolicName && media) mediaBySymbolicName[device.symbolicName] = media;
+      byPath.insert_or_assign(arena.Keep(member.Key()), device);
     }
   }
 
-  ByText<Device> byPath;
-  ByText<std::string> mediaBySymbolicName;
+  standin::Arena arena;
+  std::pmr::unordered_map<std::string_view, Device> byPath{&arena};
+  std::pmr::unordered_map<std::string_view, const char*> mediaBySymbolicName{&arena};
 };
 
 [[gnu::init_priority(standin::kFirst)]] standin::Source<Devices> devices("platform/devices.json");
@@ -108,7 +89,9 @@ std::shared_ptr<const Device>* SlotOf(int descriptor) {
 
 const Device* Find(const char* path) {
   const auto& described = devices.Get();
-  return described ? described->byPath.Find(path) : nullptr;
+  if (!described) return nullptr;
+  const auto device = described->byPath.find(path);
+  return device != described->byPath.end() ? &device->second : nullptr;
 }
 
 // Makes a real call on the path beneath the root.
@@ -181,7 +164,7 @@ int ioctl(int descriptor, unsigned long request, TapeDriveTypeRequest* query) {
   if (request != MTIOCGETDRIVETYPE || query->size != sizeof(TapeDriveType)) return Fail(EINVAL);
   const auto* slot = SlotOf(descriptor);
   if (slot == nullptr || !(*slot)->tapeName) return Fail(ENOTTY);
-  standin::CopyText(*(*slot)->tapeName, query->type->name);
+  standin::CopyText((*slot)->tapeName, query->type->name);
   return 0;
 }
 
@@ -189,12 +172,12 @@ int ioctl(int descriptor, unsigned long request, TapeDriveTypeRequest* query) {
 
 const char* volmgt_symname(const char* path) {
   const platform::Device* device = platform::Find(path);
-  return device != nullptr && device->symbolicName ? device->symbolicName->c_str() : nullptr;
+  return device != nullptr ? device->symbolicName : nullptr;
 }
 
 const char* media_findname(const char* symbolicName) {
   const auto& described = platform::devices.Get();
-  const std::string* media =
-      described ? described->mediaBySymbolicName.Find(symbolicName) : nullptr;
-  return media != nullptr ? media->c_str() : nullptr;
+  if (!described) return nullptr;
+  const auto media = described->mediaBySymbolicName.find(symbolicName);
+  return media != described->mediaBySymbolicName.end() ? media->second : nullptr;
 }

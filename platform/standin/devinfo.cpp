@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "platform/standin/device_tree.h"
 #include "platform/standin/source.h"
@@ -23,16 +24,12 @@ using standin::DeviceTree;
 // One entry for each open snapshot, which outlives any change to the file.
 [[gnu::init_priority(standin::kFirst)]] std::vector<std::shared_ptr<const DeviceTree>> snapshots;
 
-const char* OrNull(const std::optional<std::string>& text) {
-  return text ? text->c_str() : nullptr;
-}
-
-const unsigned char* AsBytes(const std::string& bytes) {
-  return reinterpret_cast<const unsigned char*>(bytes.data());
+const unsigned char* AsBytes(const char* bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes);
 }
 
 template <class Record>
-Record* Next(std::vector<Record>& records, Record* previous) {
+Record* Next(std::span<Record> records, Record* previous) {
   Record* next = previous != nullptr ? previous + 1 : records.data();
   return next != records.data() + records.size() ? next : nullptr;
 }
@@ -49,7 +46,7 @@ bool Readable(const di_prop* property) { return property != nullptr && !property
 di_prop* FindInProm(di_node* node, const char* name) {
   auto& properties = node->promProperties;
   const auto found = std::find_if(properties.rbegin(), properties.rend(), [&](const di_prop& each) {
-    return std::strcmp(each.name.c_str(), name) == 0;
+    return std::strcmp(each.name, name) == 0;
   });
   return found != properties.rend() ? &*found : nullptr;
 }
@@ -58,14 +55,14 @@ di_prop* FindInProm(di_node* node, const char* name) {
 
 di_node* di_init(const char* /*path*/, unsigned /*flags*/) try {
   const auto& tree = described.GetInNewRound();
-  return tree ? snapshots.emplace_back(tree)->root.get() : DI_NODE_NIL;
+  return tree ? snapshots.emplace_back(tree)->root : DI_NODE_NIL;
 } catch (const std::bad_alloc&) {
   return DI_NODE_NIL;
 }
 
 void di_fini(di_node* root) {
   const auto snapshot =
-      std::ranges::find(snapshots, root, [](const auto& tree) { return tree->root.get(); });
+      std::ranges::find(snapshots, root, [](const auto& tree) { return tree->root; });
   if (snapshot != snapshots.end()) snapshots.erase(snapshot);
 }
 
@@ -83,45 +80,43 @@ void di_walk_minor(di_node* root, const char* /*nodeType*/, unsigned /*flags*/, 
   });
 }
 
-char* di_devfs_path(di_node* node) { return strdup(node->path.c_str()); }
+char* di_devfs_path(di_node* node) { return strdup(node->path); }
 void di_devfs_path_free(char* path) { std::free(path); }
 
 int di_compatible_names(di_node* node, const char** block) {
-  *block = node->compatible.c_str();
+  *block = node->compatible;
   return node->compatibleCount;
 }
 
-const char* di_binding_name(di_node* node) { return OrNull(node->binding); }
-const char* di_driver_name(di_node* node) { return OrNull(node->driver); }
+const char* di_binding_name(di_node* node) { return node->binding; }
+const char* di_driver_name(di_node* node) { return node->driver; }
 int di_nodeid(di_node* node) { return node->nodeId; }
 unsigned di_driver_ops(di_node* node) { return node->driverOps; }
 
-const unsigned char* di_devid(di_node* node) {
-  return node->deviceId.empty() ? nullptr : AsBytes(node->deviceId);
-}
+const unsigned char* di_devid(di_node* node) { return AsBytes(node->deviceId); }
 
 di_prop* di_prop_next(di_node* node, di_prop* previous) { return Next(node->properties, previous); }
-const char* di_prop_name(di_prop* property) { return property->name.c_str(); }
+const char* di_prop_name(di_prop* property) { return property->name; }
 int di_prop_type(di_prop* property) { return property->type; }
 unsigned long di_prop_devt(di_prop* property) { return property->devt; }
 
 int di_prop_ints(di_prop* property, const int** values) {
   if (!Readable(property)) return standin::Fail(ENXIO);
-  *values = property->words.data();
-  return static_cast<int>(property->words.size());
+  *values = property->words;
+  return static_cast<int>(property->bytes.size() / standin::kWordSize);
 }
 
 int di_prop_strings(di_prop* property, const char** block) {
   if (!Readable(property)) return standin::Fail(ENXIO);
-  const std::string& bytes = property->bytes;
-  *block = bytes.c_str();  // which terminates a last text that has no NUL of its own
+  const std::string_view bytes = property->bytes;
+  *block = bytes.data();
   const bool unterminated = !bytes.empty() && bytes.back() != '\0';
   return static_cast<int>(std::ranges::count(bytes, '\0')) + (unterminated ? 1 : 0);
 }
 
 int di_prop_bytes(di_prop* property, const unsigned char** values) {
   if (!Readable(property)) return standin::Fail(ENXIO);
-  *values = AsBytes(property->bytes);
+  *values = AsBytes(property->bytes.data());
   return static_cast<int>(property->bytes.size());
 }
 
@@ -139,7 +134,7 @@ di_prom_prop* di_prom_prop_next(di_prom_handle* /*prom*/, di_node* node, di_prom
 const char* di_prom_prop_name(di_prom_prop* property) { return di_prop_name(property); }
 
 int di_prom_prop_data(di_prom_prop* property, const unsigned char** values) {
-  *values = AsBytes(property->bytes);
+  *values = AsBytes(property->bytes.data());
   return static_cast<int>(property->bytes.size());
 }
 
@@ -159,7 +154,7 @@ int di_prom_prop_lookup_bytes(di_prom_handle* /*prom*/, di_node* node, const cha
 }
 
 di_minor* di_minor_next(di_node* node, di_minor* previous) { return Next(node->minors, previous); }
-const char* di_minor_name(di_minor* minor) { return minor->name.c_str(); }
+const char* di_minor_name(di_minor* minor) { return minor->name; }
 unsigned long di_minor_devt(di_minor* minor) { return minor->devt; }
 unsigned di_minor_spectype(di_minor* minor) { return minor->specType; }
-const char* di_minor_nodetype(di_minor* minor) { return OrNull(minor->nodeType); }
+const char* di_minor_nodetype(di_minor* minor) { return minor->nodeType; }

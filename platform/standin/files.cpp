@@ -30,14 +30,14 @@ std::string Resolve(std::string_view path) {
   return path.starts_with('/') ? standin::Root() + std::string(path) : std::string(path);
 }
 
-std::vector<std::string> ListWorkingDirectory() {
+std::vector<std::string> ListWorkingDirectory(NameFilter wanted) {
   standin::BeginRound();
   std::vector<std::string> names;
   const std::unique_ptr<DIR, CloseListing> listing(opendir("."));
   if (!listing) return names;
   while (const dirent* entry = readdir(listing.get())) {
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
+    if (name != "." && name != ".." && wanted(name)) names.emplace_back(name);
   }
   // A described domain gives the same inventory on every file system.
   if (standin::Described()) std::ranges::sort(names);

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <forward_list>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,7 @@ class BadDescription : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// One value of a JsonDocument, which owns it and its texts. Asking a value for what it is not
+// One value of a JsonDocument, which owns it. Asking a value for what it is not
 // throws BadDescription, so a reader states the format and gets the checking with it.
 class Json {
  public:
@@ -59,7 +60,7 @@ class Json {
   [[noreturn]] void Reject(std::string_view fault) const;
 
  private:
-  friend class JsonBuilder;
+  friend class JsonReader;
 
   template <std::integral T>
   static constexpr std::int64_t Lowest() {
@@ -111,7 +112,8 @@ class Json::Children {
 // costs no more than a list, and no depth of nesting can overflow the stack.
 class JsonDocument {
  public:
-  explicit JsonDocument(std::string_view source);
+  // The document points into `source`, which has to outlive it.
+  explicit JsonDocument(const std::string& source);
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
 
@@ -119,7 +121,7 @@ class JsonDocument {
 
  private:
   std::vector<Json> values;
-  std::string texts;
+  std::forward_list<std::string> decodedTexts;  // those that do not stand in the source as they are
 };
 
 }  // namespace platform::standin

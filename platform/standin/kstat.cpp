@@ -1,35 +1,43 @@
 #include "platform/kstat.h"
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <new>
-#include <unordered_map>
 
+#include "platform/standin/arena.h"
 #include "platform/standin/source.h"
 
 namespace standin = platform::standin;
 
 struct kstat_record {
-  bool unreadable = false;
-  std::map<std::string, std::uint32_t, std::less<>> values;
+  struct Value {
+    const char* name;
+    std::uint32_t number;
+  };
+
+  std::span<const Value> values;
+  bool unreadable;
 };
 
 namespace {
 
+using standin::Json;
+
 struct Statistics {
-  explicit Statistics(const standin::Json& top) {
-    for (const standin::Json& item : top.Items()) {
-      kstat_record record;
-      record.unreadable = item.Flag("unreadable");
-      for (const standin::Json& value : item.Members("values")) {
-        record.values[std::string(value.Key())] = value.Number<std::uint32_t>();
-      }
-      modules[std::string(item.Text("module"))].try_emplace(item.Number<int>("instance"),
-                                                            std::move(record));
+  explicit Statistics(const Json& top) {
+    const auto readValue = [this](const Json& value) {
+      return kstat_record::Value{arena.Keep(value.Key()), value.Number<std::uint32_t>()};
+    };
+    for (const Json& item : top.Items()) {
+      const kstat_record record{arena.Array<kstat_record::Value>(item.Members("values"), readValue),
+                                item.Flag("unreadable")};
+      records.try_emplace({item.Number<int>("instance"), arena.Keep(item.Text("module"))}, record);
     }
   }
 
-  std::map<std::string, std::unordered_map<int, kstat_record>, std::less<>> modules;
+  standin::Arena arena;
+  std::pmr::map<std::pair<int, std::string_view>, kstat_record> records{&arena};
 };
 
 [[gnu::init_priority(standin::kFirst)]] standin::Source<Statistics> statistics(
@@ -50,10 +58,8 @@ void kstat_close(kstat_ctl* kc) { const std::unique_ptr<kstat_ctl> released(kc);
 
 const kstat_record* kstat_lookup(kstat_ctl* kc, const char* module, int instance,
                                  const char* /*name*/) {
-  const auto instances = kc->statistics->modules.find(std::string_view(module));
-  if (instances == kc->statistics->modules.end()) return nullptr;
-  const auto record = instances->second.find(instance);
-  return record != instances->second.end() ? &record->second : nullptr;
+  const auto record = kc->statistics->records.find({instance, module});
+  return record != kc->statistics->records.end() ? &record->second : nullptr;
 }
 
 int kstat_read(kstat_ctl* /*kc*/, const kstat_record* record) {
@@ -61,6 +67,9 @@ int kstat_read(kstat_ctl* /*kc*/, const kstat_record* record) {
 }
 
 const std::uint32_t* kstat_data_lookup(const kstat_record* record, const char* name) {
-  const auto value = record->values.find(std::string_view(name));
-  return value != record->values.end() ? &value->second : nullptr;
+  const std::uint32_t* found = nullptr;  // of a repeated name the last counts
+  for (const kstat_record::Value& value : record->values) {
+    if (std::strcmp(value.name, name) == 0) found = &value.number;
+  }
+  return found;
 }

@@ -16,7 +16,16 @@ TEST_F(Description, AMissingFileIsSilentAndABadOneGetsOneLine) {
 
   const std::pair<std::string, const char*> cases[] = {
       {"[{", "not JSON at byte 3"},
-      {"[]\0x"s, "not JSON: holds a NUL"},
+      {"[]\0x"s, "not JSON at byte 3"},
+      {"", "not JSON at byte 1"},
+      {"[{},]", "not JSON at byte 5"},
+      {"[{}}", "not JSON at byte 4"},
+      {R"([{"a" 1}])", "not JSON at byte 7"},
+      {R"([{"a": 01}])", "not JSON at byte 8"},
+      {R"([{"a": truth}])", "not JSON at byte 8"},
+      {R"([{"a": "\ud800"}])", "not JSON at byte 8"},
+      {"[{\"a\": \"\xff\"}]", "not JSON at byte 8"},
+      {R"([{"a": "cut\)", "not JSON at byte 8"},
       {"{}", "expected a list"},
       {"[5]", "expected an object"},
       {std::string(100000, '[') + std::string(100000, ']'), "expected an object"},
@@ -50,6 +59,18 @@ TEST_F(Description, AChangeOfTheSameSizeAndTimeIsSeenAndSparesOpenHandles) {
 
   EXPECT_EQ(*kstat_data_lookup(kstat_lookup(before.get(), "m", 0, nullptr), "n"), 1U);
   EXPECT_EQ(*kstat_data_lookup(kstat_lookup(after.get(), "m", 0, nullptr), "n"), 2U);
+}
+
+TEST_F(Description, EscapesAndEveryKindOfNumberAreRead) {
+  domain.Describe("kstats",
+                  "\xef\xbb\xbf\r\n\t"
+                  R"([{"other": [1.5e-3, 99999999999999999999, [], {}],
+      "module": "\u00e9 \"é\\", "instance": -0, "values": {"\u006e": 4294967295}}] )");
+  const tkKstatHandle kc(kstat_open());
+  ASSERT_TRUE(kc);
+  const kstat_record* record = kstat_lookup(kc.get(), R"(é "é\)", 0, nullptr);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(*kstat_data_lookup(record, "n"), 4294967295U);
 }
 
 TEST_F(Description, HostAnswersAreCutToFitAndFailWhenLeftOut) {
