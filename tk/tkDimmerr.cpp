@@ -14,7 +14,7 @@ constexpr std::string_view tkDimmerr_syslog_file = "/var/adm/messages";
     "DIMM", tkDimmerr_syslog_file);
 
 std::optional<std::string> tkDimmerrRule::Match(std::string_view line) {
-  if (!tkText::Contains(line, "ECC")) return std::nullopt;
+  if (!tkText::Contains(line, kClue)) return std::nullopt;
   const std::string_view location = tkText::Before(tkText::From(line, line.find("SB")), ' ');
   const auto [board, cpu, bank, dimm] =
       tkText::ScanNumbers(location, {"SB", "/P", "/B", "/D"}, tkText::Overflow::kNoNumber);

@@ -8,6 +8,7 @@
 
 struct tkDimmerrRule {
   using Key = std::string;
+  static constexpr std::string_view kClue = "ECC";
   static constexpr std::string_view kTitle = "========== DIMM Error Counts ==========";
   static std::optional<Key> Match(std::string_view line);
   static tkErrState<Key> state;

@@ -20,6 +20,7 @@ struct tkErrState {
 // Counts the system log's error lines for each device. An object is only a handle: the counts and
 // the place in the log are shared by all objects of a kind. The Rule supplies
 //   Key      what identifies a device
+//   kClue    a word that every error line holds
 //   Match    the device that a line reports, if any
 //   kTitle   the title of the diagnostic print
 //   state    the kind's one tkErrState
@@ -38,7 +39,7 @@ class tkErrCounter {
   }
 
   void update(long size) {
-    Rule::state.log.Scan(size, [](std::string_view line) {
+    Rule::state.log.Scan(size, Rule::kClue, [](std::string_view line) {
       if (const auto key = Rule::Match(line)) {
         ++Rule::state.errcntMap[*key];
         Rule::state.newErrors = true;

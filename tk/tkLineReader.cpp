@@ -10,6 +10,22 @@ namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
+// How much of the text comes before the word. It is sought by its last character, which in the
+// words asked for is the rarest.
+std::size_t LengthBefore(std::string_view word, std::string_view text) {
+  for (std::size_t last = text.find(word.back()); last != std::string_view::npos;
+       last = text.find(word.back(), last + 1)) {
+    if (text.substr(0, last + 1).ends_with(word)) return last + 1 - word.size();
+  }
+  return text.size();
+}
+
+std::size_t LengthOfLastLine(std::string_view text) {
+  const void* newline = text.empty() ? nullptr : memrchr(text.data(), '\n', text.size());
+  if (newline == nullptr) return text.size();
+  return static_cast<std::size_t>(text.end() - static_cast<const char*>(newline)) - 1;
+}
+
 }  // namespace
 
 tkLineReader::tkLineReader(tkDescriptor opened, std::size_t longestPiece)
@@ -24,9 +40,19 @@ std::optional<std::string_view> tkLineReader::Next() {
   if (const std::size_t newline = piece.find('\n'); newline != std::string_view::npos) {
     piece = piece.substr(0, newline + 1);
   }
-  unread.remove_prefix(piece.size());
-  consumed += static_cast<off_t>(piece.size());
+  Consume(piece.size());
   return piece.substr(0, piece.find('\0'));
+}
+
+std::optional<std::string_view> tkLineReader::NextThatMayHold(std::string_view word) {
+  const std::size_t reach = LengthBefore(word, unread);
+  Consume(reach - LengthOfLastLine(unread.substr(0, reach)) % limit);
+  return Next();
+}
+
+void tkLineReader::Consume(std::size_t count) {
+  unread.remove_prefix(count);
+  consumed += static_cast<off_t>(count);
 }
 
 bool tkLineReader::Refill() {

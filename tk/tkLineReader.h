@@ -18,10 +18,15 @@ class tkLineReader {
   // The next piece, with its newline if it has one. It lasts until the next call.
   std::optional<std::string_view> Next();
 
+  // The same, after passing over, in bulk, pieces in which the word does not occur. The one that it
+  // gives may still lack the word.
+  std::optional<std::string_view> NextThatMayHold(std::string_view word);
+
   // How many bytes the pieces so far have covered.
   off_t Consumed() const { return consumed; }
 
  private:
+  void Consume(std::size_t count);
   bool Refill();
 
   tkDescriptor file;

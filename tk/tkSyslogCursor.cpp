@@ -26,7 +26,7 @@ std::optional<long> tkSyslogCursor::SizeIfModified() {
   return status.st_size;
 }
 
-void tkSyslogCursor::Scan(long size, const LineHandler& handle) {
+void tkSyslogCursor::Scan(long size, std::string_view clue, const LineHandler& handle) {
   tkDescriptor file = tkFile::OpenToRead(fname);
   if (!file) return WarnCouldNot("open");
 
@@ -39,10 +39,11 @@ void tkSyslogCursor::Scan(long size, const LineHandler& handle) {
 
   const long start = offset;
   tkLineReader lines(std::move(file), kLongestLine);
-  while (const auto line = lines.Next()) {
+  while (const auto line = lines.NextThatMayHold(clue)) {
     handle(*line);
     offset = start + lines.Consumed();  // line by line, so that an exception counts none twice
   }
+  offset = start + lines.Consumed();
 }
 
 void tkSyslogCursor::WarnCouldNot(std::string_view verb) const {

@@ -22,8 +22,8 @@ class tkSyslogCursor {
   // The log's size, if it has been modified in a later second than when last asked.
   std::optional<long> SizeIfModified();
 
-  // Hands over each line from the remembered place to the end.
-  void Scan(long size, const LineHandler& handle);
+  // Hands over, from the remembered place to the end, at least each line in which the clue occurs.
+  void Scan(long size, std::string_view clue, const LineHandler& handle);
 
  private:
   void WarnCouldNot(std::string_view verb) const;

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr std::string_view tkTaperr_syslog_file = "/var/adm/messages";
-constexpr std::string_view kMention = "st(";
 constexpr int kHighestInstance = 128;
 
 }  // namespace
@@ -15,9 +14,9 @@ constexpr int kHighestInstance = 128;
     "tape", tkTaperr_syslog_file);
 
 std::optional<int> tkTaperrRule::Match(std::string_view line) {
-  const std::string_view mention = tkText::From(line, line.find(kMention));
+  const std::string_view mention = tkText::From(line, line.find(kClue));
   if (!tkText::Contains(mention, ")")) return std::nullopt;
-  const auto [instance] = tkText::ScanNumbers(mention, {kMention}, tkText::Overflow::kNoNumber);
+  const auto [instance] = tkText::ScanNumbers(mention, {kClue}, tkText::Overflow::kNoNumber);
   if (instance < 0 || instance > kHighestInstance) return std::nullopt;
   return instance;
 }

@@ -7,6 +7,7 @@
 
 struct tkTaperrRule {
   using Key = int;
+  static constexpr std::string_view kClue = "st(";
   static constexpr std::string_view kTitle = "========== Tape Error Counts ==========";
   static std::optional<Key> Match(std::string_view line);
   static tkErrState<Key> state;

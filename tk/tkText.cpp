@@ -9,12 +9,16 @@
 namespace tkText {
 namespace {
 
-// The value of the leading digits; beyond 32 bits, just some value that no int holds.
-std::int64_t Magnitude(std::string_view text, int base) {
+// Takes the leading digits off the text and gives their value; beyond 32 bits, just some value that
+// no int holds.
+std::int64_t TakeDigits(std::string_view& text, int base) {
   std::uint32_t value = 0;
-  const std::errc error = std::from_chars(text.begin(), text.end(), value, base).ec;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value, base);
+  text = {end, text.end()};
   return error == std::errc::result_out_of_range ? UINT32_MAX : value;
 }
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int Clamp(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
@@ -47,19 +51,18 @@ std::string_view LeadingDigits(std::string_view text) {
   return {text.begin(), std::ranges::find_if_not(text, IsDigit)};
 }
 
-int LeadingNumber(std::string_view text, int base) { return Clamp(Magnitude(text, base)); }
+int LeadingNumber(std::string_view text, int base) { return Clamp(TakeDigits(text, base)); }
 
 std::optional<int> TakeLabelledNumber(std::string_view& text, std::string_view label,
                                       Overflow overflow) {
-  if (!text.starts_with(label)) return std::nullopt;
-  text = From(text, text.find_first_not_of(" \t\n\v\f\r", label.size()));
+  const auto [unmatched, rest] = std::ranges::mismatch(label, text);
+  if (unmatched != label.end()) return std::nullopt;
+  text = {std::ranges::find_if_not(rest, text.end(), IsSpace), text.end()};
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
 
-  const std::string_view digits = LeadingDigits(text);
-  if (digits.empty()) return std::nullopt;
-  text.remove_prefix(digits.size());
-  const std::int64_t value = (negative ? -1 : 1) * Magnitude(digits, 10);
+  if (text.empty() || !IsDigit(text.front())) return std::nullopt;
+  const std::int64_t value = (negative ? -1 : 1) * TakeDigits(text, 10);
   if (overflow == Overflow::kNoNumber && !std::in_range<int>(value)) return std::nullopt;
   return Clamp(value);
 }

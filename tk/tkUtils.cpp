@@ -1,6 +1,10 @@
 #include "tk/tkUtils.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/host.h"
 
@@ -9,11 +13,20 @@ namespace {
 constexpr int kAgentBits = 5;
 constexpr int kHighestValueBit = 30;
 
+// Each label followed by its number.
+std::string Numbered(std::initializer_list<std::pair<std::string_view, int>> pieces) {
+  std::string text;
+  for (const auto& [label, number] : pieces) {
+    std::array<char, 12> digits;
+    text.append(label).append(digits.data(),
+                              std::to_chars(digits.begin(), digits.end(), number).ptr);
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string tkUtils::Conv(std::string_view prefix, int n) {
-  return std::string(prefix) + std::to_string(n);
-}
+std::string tkUtils::Conv(std::string_view prefix, int n) { return Numbered({{prefix, n}}); }
 
 std::string tkUtils::ConvCPUBrd(int exp, int /*slot*/) { return Conv("SB", exp); }
 std::string tkUtils::ConvDCPUBrd(int exp, int /*slot*/) { return Conv("IO", exp); }
@@ -21,11 +34,11 @@ std::string tkUtils::ConvIOBrd(int exp, int /*slot*/) { return Conv("IO", exp); 
 std::string tkUtils::ConvQIBrd(int exp, int /*slot*/) { return Conv("IO", exp); }
 
 std::string tkUtils::ConvCPU(int exp, int slot, int cpu) {
-  return Conv(slot == 0 ? "SB" : "IO", exp) + Conv("/P", cpu);
+  return Numbered({{slot == 0 ? "SB" : "IO", exp}, {"/P", cpu}});
 }
 
 std::string tkUtils::ConvIOCard(int exp, int /*slot*/, int card, std::string_view bus) {
-  return Conv("IO", exp) + Conv(bus == "A" ? "/C3V" : "/C5V", card);
+  return Numbered({{"IO", exp}, {bus == "A" ? "/C3V" : "/C5V", card}});
 }
 
 std::string tkUtils::ConvParoliCard(int exp, int n) {
@@ -36,15 +49,15 @@ std::string tkUtils::ConvQCI(int exp) { return Conv("IO", exp) + "/QCI"; }
 
 std::string tkUtils::ConvMem(int exp, int /*slot*/, int cpu) { return ConvCPU(exp, 0, cpu); }
 
-std::string tkUtils::ConvMem(int exp, int slot, int cpu, int bank) {
-  return ConvMem(exp, slot, cpu) + Conv("/B", bank);
+std::string tkUtils::ConvMem(int exp, int /*slot*/, int cpu, int bank) {
+  return Numbered({{"SB", exp}, {"/P", cpu}, {"/B", bank}});
 }
 
-std::string tkUtils::ConvMem(int exp, int slot, int cpu, int bank, int dimm) {
-  return ConvMem(exp, slot, cpu, bank) + Conv("/D", dimm);
+std::string tkUtils::ConvMem(int exp, int /*slot*/, int cpu, int bank, int dimm) {
+  return Numbered({{"SB", exp}, {"/P", cpu}, {"/B", bank}, {"/D", dimm}});
 }
 
-std::string tkUtils::MakePdistr(int exp, int slot) { return Conv(Conv("SLOT", slot), exp); }
+std::string tkUtils::MakePdistr(int exp, int slot) { return Numbered({{"SLOT", slot}, {"", exp}}); }
 
 std::string tkUtils::MakePdistr(int cpu) { return Conv("PROC", cpu); }
 
@@ -54,7 +67,7 @@ std::string tkUtils::MakePdistr(int half, std::string_view bus) {
 }
 
 std::string tkUtils::MakePdistr(int cpu, int bank, int dimm) {
-  return Conv(Conv(Conv("DIMM", cpu), bank), dimm);
+  return Numbered({{"DIMM", cpu}, {"", bank}, {"", dimm}});
 }
 
 std::string tkUtils::MakePdistr_paroli(int n) { return n == 2 || n == 3 ? Conv("PAR", n - 2) : ""; }

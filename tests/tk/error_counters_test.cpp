@@ -43,6 +43,9 @@ TEST_F(ErrorCounters, TapeLines) {
       {"hidden\0st(1)\nst(2)\n"s, "Key: 2 Value: 1\n"},
       {std::string(994, 'x') + "st(1)st(2)\n", "Key: 1 Value: 1\nKey: 2 Value: 1\n"},
       {std::string(995, 'x') + "st(1)\n", ""},
+      {"\n\n" + std::string(999 * 3UL - 4, 'x') + "st(1)\n" + std::string(999 * 3UL - 5, 'x') +
+           "st(2)",
+       "Key: 2 Value: 1\n"},
       {std::string(999 * 200UL, 'x') + "st(1)\n", "Key: 1 Value: 1\n"},
   };
   for (const auto& [log, counts] : cases) EXPECT_EQ(Counted<tkTaperr>(log), counts) << log;
