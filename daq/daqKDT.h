@@ -57,9 +57,9 @@ class daqKDT final : public daqKDTUtils {
   bool AdvanceWithinLeaf();
   template <class Board>
   void ProcessFunctions(Board& board);
+  // Null, with two warnings, when the leaf's slot is not in use.
   template <class Board>
-  imcPCICardEntry* AddCardTo(Board& board,
-                             const std::string& cardId);  // null when it may have none
+  imcPCICardEntry* AddCardTo(Board& board, const std::string& cardId);
   void AddParoliCard(const devQCIInfo& link, int cardNumber, bool isDouble, bool shown);
 
   std::set<int> qciBoards;  // the expanders that have an interconnect chip

@@ -57,8 +57,8 @@ std::string imcEntryBase::get_sort_key_1(std::string_view value) {
   for (; !value.empty(); value.remove_prefix(1)) {
     const char c = value.front();
     if (tkText::IsDigit(c) && !inNumber) {
-      for (auto digits = tkText::LeadingDigits(value).size(); digits < kSortDigits; ++digits)
-        key += '0';
+      const std::size_t digits = tkText::LeadingDigits(value).size();
+      for (std::size_t width = digits; width < kSortDigits; ++width) key += '0';
     }
     inNumber = tkText::IsDigit(c);
     if (c != '/') key += c;

@@ -2,7 +2,8 @@
 
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(g++ cmake ninja-build tcl8.6 tcl8.6-dev nlohmann-json3-dev libgtest-dev libgmock-dev)
+build_packages=(g++ cmake ninja-build tcl8.6 tcl8.6-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev)
 
 # install_missing PACKAGE...: installs those of the Debian packages that the machine lacks.
 install_missing() {

@@ -38,13 +38,14 @@ std::string Join(std::string_view separator, std::initializer_list<std::string_v
   std::string joined;
   joined.reserve(length);
   std::string_view gap;
-  for (const std::string_view text : texts)
+  for (const std::string_view text : texts) {
     joined.append(std::exchange(gap, separator)).append(text);
+  }
   return joined;
 }
 
-std::string PadLeft(std::string_view text, std::size_t width, char fill) {
-  return std::string(width - std::min(width, text.size()), fill).append(text);
+std::string PadLeft(std::string_view text, std::size_t width) {
+  return std::string(width - std::min(width, text.size()), ' ').append(text);
 }
 
 std::string_view LeadingDigits(std::string_view text) {
@@ -77,9 +78,7 @@ std::optional<std::string> Time(std::time_t when) {
 }
 
 std::string Now() {
-  // Every build begins here, so it sees a changed zone without each time in it costing a file
-  // access.
-  tzset();
+  tzset();  // every build begins here, so the other times in it need not look for a changed zone
   return Time(std::time(nullptr)).value_or("");
 }
 

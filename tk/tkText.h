@@ -41,7 +41,7 @@ inline std::string_view OfField(std::span<const char> field) {
 std::string Join(std::string_view separator, std::initializer_list<std::string_view> texts);
 inline std::string Concat(std::initializer_list<std::string_view> texts) { return Join("", texts); }
 
-std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');
+std::string PadLeft(std::string_view text, std::size_t width);
 
 std::string_view LeadingDigits(std::string_view text);
 

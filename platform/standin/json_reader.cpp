@@ -1,6 +1,6 @@
 // Reads a JsonDocument. The punctuation, plain texts and whole numbers that make up nearly all of a
-// description are scanned in place; the JSON library decodes or judges every other token. Given a
-// whole large domain, it would take longer than all the rest of a build.
+// description are scanned in place; the JSON library decodes or judges every other token. Given the
+// whole of a large domain, it took two fifths of a build.
 
 #include <charconv>
 #include <nlohmann/json.hpp>

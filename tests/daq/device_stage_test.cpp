@@ -70,7 +70,7 @@ TEST_F(DeviceStage, TwoPathsToOneNodeAreOneDiskWithTheFirstPathsFigures) {
   domain.Describe("kstats", R"([{"module": "sderr", "instance": 7,
       "values": {"Hard Errors": 1, "Soft Errors": 2, "Transport Errors": 3000000000}}])");
   AddDisk("c1t0d0", "sd@wA1", kOnCard, R"({"fs": {"fragment_size": 512, "blocks": 5000000000,
-                                                  "free_blocks": 4, "files": 3, "free_files": 2}})");
+      "free_blocks": 4, "files": 3, "free_files": 2}})");
   AddDisk("c2t0d0", "sd@0");
   AddDisk("c3t0d0", "sd@1");
   AddDisk("c4t0d0", "sd@wB1", kOnNoCard, R"({"open_error": "EIO"})");

@@ -280,7 +280,8 @@ TEST_F(DeviceTreeStage, AChipsLinksGiveItsOpticalCards) {
 
 TEST_F(DeviceTreeStage, ASecondChipReplacesTheChipRecordButNotACard) {
   domain.Describe("links", R"({"chips": [{"portId": 61}, {"portId": 62}],
-      "links": [{"portId": 61, "status": "Up", "validity": "Valid", "rmtPortId": 93, "rmtPortNum": 2},
+      "links": [{"portId": 61, "status": "Up", "validity": "Valid",
+                 "rmtPortId": 93, "rmtPortNum": 2},
                 {"portId": 62, "status": "Down"}, {"portId": 62, "portNumber": 2}],
       "routes": [{"portId": 61, "clusterMembers": "dom-b"}]})");
   Poll({Agent("qci", 61, R"("name": "first")"), Agent("qci", 62, R"("compatible": ["a", "b"])")});

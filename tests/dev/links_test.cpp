@@ -49,7 +49,8 @@ TEST_F(Links, JoinsEachChipWithItsPresentLinksAndTheirFirstRoute) {
                 {"portId": 93, "controllerId": -1},
                 {"portId": 61, "status": "Up"}],
       "routes": [{"portId": 61, "controllerId": 4, "clusterMembers": "other"},
-                 {"portId": 61, "clusterMembers": "dom-b"}, {"portId": 61, "clusterMembers": "late"}]})");
+                 {"portId": 61, "clusterMembers": "dom-b"},
+                 {"portId": 61, "clusterMembers": "late"}]})");
   EXPECT_TRUE(links.build_qci_list());
 
   std::vector<std::string> listed;

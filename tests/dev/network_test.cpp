@@ -34,11 +34,13 @@ class Interfaces : public DomainTest {
 
 TEST_F(Interfaces, EveryOneIsListedWithWhatIsRegisteredForItsAddress) {
   domain.Describe("network", R"({
-      "interfaces": [{"name": "lo0", "address": "127.0.0.1"}, {"name": "net0", "address": "192.0.2.1"},
-                     {"name": "net1", "error": "EADDRNOTAVAIL"}, {"name": "net2", "error": "EAFNOSUPPORT"},
-                     {"name": "net3", "error": "EIO"}, {"name": "net0", "address": "192.0.2.9"},
-                     {"name": "a-name-too-long-to-fit", "address": "192.0.2.2"}],
-      "hosts": {"192.0.2.1": "dom-a", "192.0.2.2": "dom-b"}, "ethers": {"dom-a": "02:00:00:0A:0b:10"}})");
+      "interfaces": [
+          {"name": "lo0", "address": "127.0.0.1"}, {"name": "net0", "address": "192.0.2.1"},
+          {"name": "net1", "error": "EADDRNOTAVAIL"}, {"name": "net2", "error": "EAFNOSUPPORT"},
+          {"name": "net3", "error": "EIO"}, {"name": "net0", "address": "192.0.2.9"},
+          {"name": "a-name-too-long-to-fit", "address": "192.0.2.2"}],
+      "hosts": {"192.0.2.1": "dom-a", "192.0.2.2": "dom-b"},
+      "ethers": {"dom-a": "02:00:00:0A:0b:10"}})");
   EXPECT_TRUE(network.build_network_list());
   EXPECT_THAT(Listed(), ElementsAre("lo0|127.0.0.1|||OK", "net0|192.0.2.1|dom-a|2:0:0:a:b:10|OK",
                                     "net1|0.0.0.0|||OK", "net2|0.0.0.0|||OK", "net3|0.0.0.0|||OK",
