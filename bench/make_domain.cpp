@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 constexpr int kExpanders = 18;
 constexpr int kCpusOnBoard = 4;
-constexpr int kCardsOnBoard = 4;  // the last is a network card, the others drive disks
-constexpr int kDiskCards = kExpanders * (kCardsOnBoard - 1);
+constexpr int kCardsOnBoard = 4;
+constexpr int kDiskCardsOnBoard = kCardsOnBoard - 1;  // the last is a network card
+constexpr int kDiskCards = kExpanders * kDiskCardsOnBoard;
 constexpr int kEnclosures = 100;
 
 template <class... Values>
@@ -101,7 +102,8 @@ class Domain {
 
   void AddPath(int disk, int card, int port) {
     const std::string node = Format("ssd@w2%d000020371%05x,0", port, disk);
-    const std::string path = '/' + LeafName(card / 3, card % 3) + "/scsi@2/" + node;
+    const std::string path =
+        '/' + LeafName(card / kDiskCardsOnBoard, card % kDiskCardsOnBoard) + "/scsi@2/" + node;
     const std::string name = Format("/dev/rdsk/c%dt%dd%d", card, disk / kDiskCards, port - 1);
     for (const int slice : {0, 2}) {
       fs::create_symlink(Format("../../devices%s:%c,raw", path.c_str(), 'a' + slice),
@@ -151,8 +153,9 @@ class Domain {
     AddPoint(Format("IO%d", expander), "sbd", "HPCI");
     for (int slot = 0; slot < kCardsOnBoard; ++slot) {
       AddPoint(Format("pcihp:e%02db1slot%d", expander, slot), "pci", "hp");
-      const std::string card =
-          slot < kCardsOnBoard - 1 ? DiskCard(expander * 3 + slot) : AddInterface(expander);
+      const std::string card = slot < kDiskCardsOnBoard
+                                   ? DiskCard(expander * kDiskCardsOnBoard + slot)
+                                   : AddInterface(expander);
       nodes.Add(R"({"name": "%s", "prom": {"device_type": "pci", "portid": %d}, "children": [%s]})",
                 LeafName(expander, slot).c_str(), PortOfLeaf(expander, slot), card.c_str());
     }

@@ -54,8 +54,9 @@ void daqDEV::LinkToCards() {
   std::ranges::stable_sort(attachments, [](const Attachment& one, const Attachment& other) {
     return one.device->GetSortKey() > other.device->GetSortKey();
   });
-  for (const auto& [card, device] : std::exchange(attachments, {}))
+  for (const auto& [card, device] : std::exchange(attachments, {})) {
     imcEntryBase::SetLink(card, device);
+  }
 }
 
 void daqDEV::ProcessDisks(imcTables* tables) {
@@ -70,7 +71,8 @@ void daqDEV::ProcessDisks(imcTables* tables) {
   for (std::size_t i = 0; i < paths.size(); ++i) {
     if (takenAsPartner[i]) continue;
     const devDiskInfo& first = paths[i];
-    if (tables->Find<imcPCICardEntry>(GetCardId(first.GetDevLink())) == nullptr) {
+    auto* card = tables->Find<imcPCICardEntry>(GetCardId(first.GetDevLink()));
+    if (card == nullptr) {
       elog.warn("Cannot process an entry for the disk table");
       elog.warn("Unable to match the disk to an IO Card in this domain");
       elog.warn("Disk Device Name: " + first.GetDevName());
@@ -80,17 +82,19 @@ void daqDEV::ProcessDisks(imcTables* tables) {
 
     const std::size_t partner = partnerOf[i];
     if (partner != 0) takenAsPartner[partner] = true;
-    InsertDisk(tables, first, partner != 0 ? paths[partner] : noPath);
+    InsertDisk(tables, *card, first, partner != 0 ? paths[partner] : noPath);
     ++count;
   }
   tables->putSystemField(imcSystemEntry::DISK_COUNT, std::to_string(count));
 }
 
-void daqDEV::InsertDisk(imcTables* tables, const devDiskInfo& first, const devDiskInfo& second) {
+void daqDEV::InsertDisk(imcTables* tables, imcPCICardEntry& card, const devDiskInfo& first,
+                        const devDiskInfo& second) {
   using std::to_string;
   auto& disk = tables->Add<imcDiskEntry>(first.GetShortName());
-  AttachToCard(tables, disk, GetCardId(first.GetDevLink()));
-  disk.Fill({{imcDiskEntry::PATH, first.GetPtiName()},
+  attachments.push_back({&card, &disk});
+  disk.Fill({{imcDiskEntry::CARD_ID, card.Index()},
+             {imcDiskEntry::PATH, first.GetPtiName()},
              {imcDiskEntry::ENCLOSURE_NAME, first.GetEnclName()},
              {imcDiskEntry::STATUS, first.GetStatus()},
              {imcDiskEntry::BLOCK_SIZE, to_string(first.GetBlockSize())},
@@ -118,8 +122,9 @@ void daqDEV::ProcessTapes(imcTables* tables) {
   int count = 0;
   std::optional<int> lastUnit;
   for (const devTapeInfo& tape : inventory.GetTapeList()) {
-    if (tape.Unit() == lastUnit || tables->Find<imcTapeEntry>(tape.GetDevName()) != nullptr)
+    if (tape.Unit() == lastUnit || tables->Find<imcTapeEntry>(tape.GetDevName()) != nullptr) {
       continue;
+    }
     InsertTape(tables, tape);
     ++count;
     lastUnit = tape.Unit();

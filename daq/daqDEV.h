@@ -36,7 +36,8 @@ class daqDEV {
   void ProcessNetworks(imcTables* tables);
 
   // `second` is the disk's other path, or has no name.
-  void InsertDisk(imcTables* tables, const devDiskInfo& first, const devDiskInfo& second);
+  void InsertDisk(imcTables* tables, imcPCICardEntry& card, const devDiskInfo& first,
+                  const devDiskInfo& second);
   void InsertTape(imcTables* tables, const devTapeInfo& tape);
   void InsertNetwork(imcTables* tables, const devNetworkInfo& interface,
                      const devNetworkXRef& xref);

@@ -85,6 +85,7 @@ void daqKDT::ProcessCPUMemBrd() {
   if (cpuMemBoard == nullptr) {
     cpuMemBoard = CreateBoard<imcCPUMemBrdEntry>(tkUtils::ConvCPUBrd(expander, slot), "CPU");
   }
+  pvParentBoard = cpuMemBoard;
   if (deviceType == kCpuNode) {
     AddCpuTo(*cpuMemBoard);
   } else {
@@ -113,13 +114,7 @@ void daqKDT::AddCpuTo(Board& board) {
 void daqKDT::AddMemoryCtrlr() {
   const std::string id = tkUtils::ConvMem(expander, slot, agent);
   if (tables->Find<imcMemoryCtrlrEntry>(id) != nullptr) return;
-
-  // The nodes of another board may have come since this one's last.
-  pvParentBoard = cpuMemBoard;
-  boardMemMB = memMBByExpander[expander];
   InsertMemoryCtrlr();
-  memMBByExpander[expander] = boardMemMB;
-
   cpuMemBoard->appendValue(imcCPUMemBrdEntry::MEMORY_CONTROLLERS, id);
   // The firmware puts each processor before its controller.
   imcEntryBase::SetLink(lastCpu, lastMemCtrlr);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,7 +41,6 @@ class daqKDT final : public daqKDTUtils {
     board.SetPdistr(tkUtils::MakePdistr(expander, slot));
     SetState(board, Board::BOARD_STATE, cfg.FindSysBoard(expander, slot));
     LinkToSystemEntry(&board);
-    pvParentBoard = &board;
     return &board;
   }
 
@@ -64,5 +61,4 @@ class daqKDT final : public daqKDTUtils {
 
   std::set<int> qciBoards;  // the expanders that have an interconnect chip
   int cpuCount = 0;
-  std::map<int, std::int64_t> memMBByExpander;
 };

@@ -3,6 +3,7 @@
 
 #include <netinet/ether.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "daq/daqKDT.h"
@@ -79,8 +80,9 @@ void daqKDT::ProcessFunctions(Board& board) {
 
 bool daqKDT::AdvanceWithinLeaf() {
   const auto next = std::next(curNode);
-  if (next == devList.end() || !tkText::Contains((*next)->GetPhysicalPath(), leafPath))
+  if (next == devList.end() || !tkText::Contains((*next)->GetPhysicalPath(), leafPath)) {
     return false;
+  }
   curNode = next;
   curItem = *next;
   return true;
@@ -105,14 +107,11 @@ imcPCICardEntry* daqKDT::AddCardTo(Board& board, const std::string& cardId) {
 }
 
 void daqKDT::SetEnetAddr(const std::string& cardId) {
-  const kdtPvals values = devTree->GetPvals(curItem, "local-mac-address");
+  const std::vector<int> octets = kdtIntsOf(devTree->GetPvals(curItem, "local-mac-address"));
   ether_addr address{};
-  if (values.size() != std::size(address.ether_addr_octet)) return;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const auto* octet = dynamic_cast<const kdtIntPval*>(values[i].get());
-    if (octet == nullptr) return;
-    address.ether_addr_octet[i] = static_cast<std::uint8_t>(octet->GetPval());
-  }
+  if (octets.size() != std::size(address.ether_addr_octet)) return;
+  std::ranges::transform(octets, address.ether_addr_octet,
+                         [](int octet) { return static_cast<std::uint8_t>(octet); });
   const std::string text = ether_ntoa(&address);
   cardXRef[text] = devNetworkXRef(text, cardId);
 }

@@ -48,13 +48,11 @@ int BankMegabytes(std::uint64_t reg) {
 }
 
 // A register is two words. One that is not there in full, as integers, gives no memory.
-std::array<int, kLogicalBanks> BankSizes(kdtPvals words) {
+std::array<int, kLogicalBanks> BankSizes(kdtPvals values) {
+  const std::vector<int> words = kdtIntsOf(values);
   std::array<int, kLogicalBanks> sizes{};
   for (std::size_t bank = 0; bank < sizes.size() && 2 * bank + 1 < words.size(); ++bank) {
-    const auto* high = dynamic_cast<const kdtIntPval*>(words[2 * bank].get());
-    const auto* low = dynamic_cast<const kdtIntPval*>(words[2 * bank + 1].get());
-    if (high == nullptr || low == nullptr) break;
-    sizes[bank] = BankMegabytes(daqKDTUtils::convAddr(high->GetPval(), low->GetPval()));
+    sizes[bank] = BankMegabytes(daqKDTUtils::convAddr(words[2 * bank], words[2 * bank + 1]));
   }
   return sizes;
 }

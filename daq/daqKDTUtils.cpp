@@ -61,19 +61,18 @@ imcQIBrdEntry* daqKDTUtils::GetQIBrdEntry(int exp) const {
 }
 
 void daqKDTUtils::LinkToSystemEntry(imcEntryBase* record) {
-  if (systemEntry == nullptr) {
-    systemEntry = tables->getEntry(imcSystemEntry::StaticIndex(), imcSystemEntry::StaticIndex());
-  }
+  if (systemEntry == nullptr) systemEntry = tables->SystemEntry();
   imcEntryBase::SetLink(systemEntry, record);
 }
 
 std::string daqKDTUtils::UpdateMemSize(int megabytes) {
+  std::int64_t& boardTotal = boardMemMB[expander];
   if (megabytes > 0) {
-    boardMemMB += megabytes;
+    boardTotal += megabytes;
     systemMemMB += megabytes;
     tables->putSystemField(imcSystemEntry::MEMORY_SIZE, std::to_string(systemMemMB));
   }
-  return std::to_string(boardMemMB);
+  return std::to_string(boardTotal);
 }
 
 void daqKDTUtils::CheckPVMap(int exp, int cardSlot, imcEntryBase* card, bool onQIBoard) {

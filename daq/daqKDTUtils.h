@@ -95,8 +95,8 @@ class daqKDTUtils {
   imcQIBrdEntry* qiBoard = nullptr;
   imcCPUEntry* lastCpu = nullptr;
   imcMemoryCtrlrEntry* lastMemCtrlr = nullptr;
-  imcEntryBase* pvParentBoard = nullptr;  // on which the physical view draws a DIMM
-  std::int64_t boardMemMB = 0;
+  imcEntryBase* pvParentBoard = nullptr;   // on which the physical view draws a DIMM
+  std::map<int, std::int64_t> boardMemMB;  // by expander: two boards' nodes may be interleaved
   std::int64_t systemMemMB = 0;
 
   // The other sources, and where the results go.

@@ -17,7 +17,7 @@ void daqSim::Sim(imcTables* toFill) {
 void daqSim::SimCPU() {
   constexpr int kExpander = 10;
   const std::string now = tkText::Now();
-  systemEntry = tables->getEntry(imcSystemEntry::StaticIndex(), imcSystemEntry::StaticIndex());
+  systemEntry = tables->SystemEntry();
 
   cpuMemBoard = &AddBoard<imcCPUMemBrdEntry>(tkUtils::ConvCPUBrd(kExpander, 0),
                                              tkUtils::MakePdistr(kExpander, 0), "CPU", now);

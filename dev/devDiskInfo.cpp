@@ -33,11 +33,12 @@ int devDiskInfo::SliceOf(std::string_view name) {
 
 void devDiskInfo::ParseDevName(std::string_view name) {
   shortName = tkText::Before(name, 's');
-  if (SliceOf(name) == kNoLetter) return;
+  const int sliceNumber = SliceOf(name);
+  if (sliceNumber == kNoLetter) return;
   controller = NumberAfter('c', name);
   target = NumberAfter('t', name);
   unit = NumberAfter('d', name);
-  slice = NumberAfter('s', name);
+  slice = sliceNumber;
 }
 
 void devDiskInfo::SetDevLink(std::string_view link) {

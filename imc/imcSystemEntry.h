@@ -47,5 +47,4 @@ class imcSystemEntry final : public imcEntry<imcSystemSchema> {
   static void TableKey() = delete;
 
   std::string_view Index() const override { return StaticIndex(); }
-  void putValue(keys field, std::string_view value) { put(field, value); }
 };

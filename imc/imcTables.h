@@ -66,6 +66,10 @@ class imcTables {
     return dynamic_cast<Entry*>(getEntry(Entry::kind.key, identity));
   }
 
+  imcSystemEntry* SystemEntry() const {
+    return Find<imcSystemEntry>(imcSystemEntry::StaticIndex());
+  }
+
   // False when there is no system record to store it in.
   bool putSystemField(imcSystemEntry::keys key, std::string_view value);
 
@@ -94,9 +98,5 @@ class imcTables {
   bool operator()(const imcTables& other) const { return !(*this == other); }
 
  private:
-  imcSystemEntry* SystemEntry() const {
-    return Find<imcSystemEntry>(imcSystemEntry::StaticIndex());
-  }
-
   std::map<std::string, std::unique_ptr<imcTable>, std::less<>> tableMap;
 };

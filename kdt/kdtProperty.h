@@ -11,6 +11,17 @@
 // A view of a property's values, which lasts as long as the property.
 using kdtPvals = std::span<const std::unique_ptr<kdtPvalBase>>;
 
+// The values as integers; none when they are texts.
+inline std::vector<int> kdtIntsOf(kdtPvals values) {
+  std::vector<int> numbers;
+  for (const auto& value : values) {
+    if (const auto* number = dynamic_cast<const kdtIntPval*>(value.get())) {
+      numbers.push_back(number->GetPval());
+    }
+  }
+  return numbers;
+}
+
 // A named list of values, all of one kind. The list may be empty.
 class kdtProperty {
  public:

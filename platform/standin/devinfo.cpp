@@ -28,6 +28,11 @@ const unsigned char* AsBytes(const char* bytes) {
   return reinterpret_cast<const unsigned char*>(bytes);
 }
 
+int RawBytes(const di_prop& property, const unsigned char** values) {
+  *values = AsBytes(property.bytes.data());
+  return static_cast<int>(property.bytes.size());
+}
+
 template <class Record>
 Record* Next(std::span<Record> records, Record* previous) {
   Record* next = previous != nullptr ? previous + 1 : records.data();
@@ -115,9 +120,7 @@ int di_prop_strings(di_prop* property, const char** block) {
 }
 
 int di_prop_bytes(di_prop* property, const unsigned char** values) {
-  if (!Readable(property)) return standin::Fail(ENXIO);
-  *values = AsBytes(property->bytes.data());
-  return static_cast<int>(property->bytes.size());
+  return Readable(property) ? RawBytes(*property, values) : standin::Fail(ENXIO);
 }
 
 di_prom_handle* di_prom_init() {
@@ -134,8 +137,7 @@ di_prom_prop* di_prom_prop_next(di_prom_handle* /*prom*/, di_node* node, di_prom
 const char* di_prom_prop_name(di_prom_prop* property) { return di_prop_name(property); }
 
 int di_prom_prop_data(di_prom_prop* property, const unsigned char** values) {
-  *values = AsBytes(property->bytes.data());
-  return static_cast<int>(property->bytes.size());
+  return RawBytes(*property, values);
 }
 
 int di_prom_prop_lookup_ints(di_prom_handle* /*prom*/, di_node* node, const char* name,

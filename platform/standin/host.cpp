@@ -3,7 +3,6 @@
 #include <sys/utsname.h>
 
 #include <cerrno>
-#include <charconv>
 #include <map>
 #include <optional>
 
@@ -31,10 +30,7 @@ struct Host {
 struct Processors {
   explicit Processors(const Json& top) {
     for (const Json& state : top.Members()) {
-      const std::string_view key = state.Key();
-      int id = 0;
-      const auto [end, error] = std::from_chars(key.begin(), key.end(), id);
-      if (error == std::errc() && end == key.end()) states[id] = state.Number<int>();
+      if (int id = 0; standin::ReadWhole(state.Key(), id)) states[id] = state.Number<int>();
     }
   }
 

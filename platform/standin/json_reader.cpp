@@ -2,7 +2,6 @@
 // description are scanned in place; the JSON library decodes or judges every other token. Given the
 // whole of a large domain, it took two fifths of a build.
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/standin/json.h"
@@ -21,12 +20,6 @@ bool StandsForItself(char c) {
 }
 
 bool EndsWord(char c) { return c == ',' || c == '}' || c == ']' || c == '\0' || IsSpace(c); }
-
-template <class Number>
-bool ReadWhole(std::string_view word, Number& number) {
-  const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-  return error == std::errc() && end == word.end();
-}
 
 }  // namespace
 

@@ -35,8 +35,9 @@ struct Network {
   Network() = default;
 
   explicit Network(const Json& top) {
-    for (const Json& interface : top.Items("interfaces"))
+    for (const Json& interface : top.Items("interfaces")) {
       Add(interface.Text("name"), Read(interface));
+    }
     for (const Json& host : top.Members("hosts")) {
       if (const auto address = ParseAddress(host.Key())) hosts[address->s_addr] = host.Text();
     }
