@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "daq/daqMgr.h"
-#include "platform/heap.h"
 
 namespace {
 
@@ -17,7 +16,6 @@ int Usage() {
 }
 
 void PrintInventory(std::ostream& os) {
-  platform::PreferLargePages();  // saves a sixth of the run, in page faults
   daqMgr manager;
   manager.TallydPoll();
   manager.FormPrint(os);

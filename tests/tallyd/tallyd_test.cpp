@@ -86,6 +86,18 @@ TEST_F(Tallyd, APrintThatCannotBeWrittenIsAFailure) {
   }
 }
 
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer alone maps more than this
+TEST_F(Tallyd, PrintsTheExampleInLittleMemory) {
+  for (const std::string limit : {"-v 16000", "-d 4000"}) {
+    domain.Remove("/");
+    domain.CopyFrom(kExample);
+    const auto [status, out, err] = Run("ulimit " + limit + R"( && "$BUILD/bin/tallyd")");
+    EXPECT_EQ(status, 0) << limit << ": " << err;
+    EXPECT_EQ(AtEpoch(out), ReadFile(SOURCE_DIR "/tests/tallyd/example-print.txt")) << limit;
+  }
+}
+#endif
+
 TEST_F(Tallyd, ARootThatIsNoDirectoryGetsOneLine) {
   const auto [status, out, err] = Run(R"(TALLYMOD_ROOT=absent "$BUILD/bin/tallyd")");
   EXPECT_EQ(status, 0);
