@@ -1,5 +1,8 @@
 // tallyd: builds the inventory once and prints it as a hierarchy.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -8,6 +11,14 @@
 #include "daq/daqMgr.h"
 
 namespace {
+
+// The next file opened would take a closed descriptor's number, and with it whatever is written
+// there. A folder fills the place: writing to that fails, just as it did while it was closed.
+void OccupyClosedStandardDescriptors() {
+  for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(descriptor, F_GETFD) == -1) open("/", O_RDONLY);
+  }
+}
 
 int Usage() {
   std::cout << "Command line: tallyd" << std::endl;
@@ -41,6 +52,7 @@ int PrintToFile(const char* path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  OccupyClosedStandardDescriptors();
   if (argc == 3 && std::string_view(argv[1]) == "-f") return PrintToFile(argv[2]);
   if (argc != 1) return Usage();
   PrintInventory(std::cout);

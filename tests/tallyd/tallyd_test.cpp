@@ -35,6 +35,16 @@ TEST_F(Tallyd, PrintsIntoAFileInPlaceOfWhatItHeld) {
   EXPECT_EQ(AtEpoch(domain.Read("/print")), Expected("tallyd.txt"));
 }
 
+TEST_F(Tallyd, NoDiagnosticLandsInTheFileWhicheverDescriptorsAreClosed) {
+  domain.Describe("host", "{");
+  const Outcome usual = Tool();
+  ASSERT_THAT(usual.err, HasSubstr("host.json"));
+  for (const std::string closed : {"2>&-", "<&- 2>&-", ">&- 2>&-", "<&- >&- 2>&-", "<&- >&-"}) {
+    EXPECT_EQ(Tool("-f print " + closed).status, 0) << closed;
+    EXPECT_EQ(AtEpoch(domain.Read("/print")), AtEpoch(usual.out)) << closed;
+  }
+}
+
 TEST_F(Tallyd, WithEverySourceMissingPrintsTheSystemAloneAndLogsWhy) {
   const auto [status, out, err] = Tool();
   EXPECT_EQ(status, 0);
