@@ -43,9 +43,10 @@ void devDiskInfo::ParseDevName(std::string_view name) {
 
 void devDiskInfo::SetDevLink(std::string_view link) {
   constexpr std::string_view kToDevices = "../../devices";
-  ptiName =
-      tkText::Before(link.substr(tkText::Contains(link, kToDevices) ? kToDevices.size() : 0), ':');
-  devLink = devFiles::FromRoot(link);
+  const std::string copy(link);  // since `link` may be one of the two fields
+  const std::size_t skipped = tkText::Contains(copy, kToDevices) ? kToDevices.size() : 0;
+  devLink = devFiles::FromRoot(copy);
+  ptiName = tkText::Before(tkText::From(copy, skipped), ':');
 }
 
 void devDiskInfo::Dump() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "imc/imcEntryBase.h"
 
@@ -52,9 +53,10 @@ class imcEntry : public imcEntryBase, public Schema {
   }
   void appendValue(keys field, std::string_view value) { append(field, value); }
 
-  // putValue for several fields.
+  // putValue for several fields. The values are copied first, since they may be those very fields.
   void Fill(std::initializer_list<std::pair<keys, std::string_view>> values) {
-    for (const auto& [field, value] : values) putValue(field, value);
+    const std::vector<std::pair<keys, std::string>> copies(values.begin(), values.end());
+    for (const auto& [field, value] : copies) putValue(field, value);
   }
 
   static constexpr std::string_view TableKey() { return Schema::kind.key; }

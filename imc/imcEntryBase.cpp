@@ -1,7 +1,5 @@
 #include "imc/imcEntryBase.h"
 
-#include <algorithm>
-
 #include "imc/imcSystemEntry.h"
 #include "tk/tkText.h"
 
@@ -9,37 +7,22 @@ namespace {
 
 constexpr std::size_t kSortDigits = 4;
 
-// Where the field is, or would go. In a record of any kind that is at its own index.
-auto PlaceOf(int index, auto& fields) {
-  const bool inPlace =
-      index >= 0 && index < std::ssize(fields) && fields.begin()[index].first == index;
-  if (inPlace) return fields.begin() + index;
-  return std::ranges::find_if(fields, [index](const auto& field) { return field.first >= index; });
-}
-
 }  // namespace
 
 imcEntryBase::imcEntryBase(int fieldCount) {
-  fields.reserve(static_cast<std::size_t>(fieldCount));
-  for (int index = 0; index < fieldCount; ++index) fields.emplace_back(index, imcInitValue);
+  for (int index = 0; index < fieldCount; ++index) put(index, imcInitValue);
 }
 
 const std::string& imcEntryBase::get(int index) const {
   static const std::string kNeverStored;
-  const auto field = PlaceOf(index, fields);
-  return field != fields.end() && field->first == index ? field->second : kNeverStored;
+  const auto field = fields.find(index);
+  return field != fields.end() ? field->second : kNeverStored;
 }
 
-std::string& imcEntryBase::Stored(int index) {
-  auto field = PlaceOf(index, fields);
-  if (field == fields.end() || field->first != index) field = fields.emplace(field, index, "");
-  return field->second;
-}
-
-void imcEntryBase::put(int index, std::string_view value) { Stored(index) = value; }
+void imcEntryBase::put(int index, std::string_view value) { fields[index] = value; }
 
 void imcEntryBase::append(int index, std::string_view value) {
-  std::string& field = Stored(index);
+  std::string& field = fields[index];
   if (field.empty() || field == imcInitValue) {
     field = value;
   } else {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 struct Tcl_Interp;
 
@@ -98,11 +97,7 @@ class imcEntryBase {
   std::string NodeName(std::string_view prefix) const;
 
  private:
-  using Field = std::pair<int, std::string>;  // the index and the text
-
-  std::string& Stored(int index);
-
-  std::vector<Field> fields;  // in index order
+  std::map<int, std::string> fields;  // adding one moves no other, which may be the value given
   int entryNo = 0;
   std::string sortKey;
   imcEntryBase* brother = nullptr;

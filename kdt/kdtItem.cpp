@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-void kdtItem::SetCompatNames(const std::vector<std::string>& names) {
-  compatNames.insert(compatNames.end(), names.begin(), names.end());
+void kdtItem::SetCompatNames(std::vector<std::string> names) {
+  for (std::string& name : names) compatNames.push_back(std::move(name));
 }
 
 void kdtItem::AddProperty(std::unique_ptr<kdtProperty> property) {

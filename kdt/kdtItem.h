@@ -31,7 +31,7 @@ class kdtItem {
   void SetDriverOps(std::string text) { driverOps = std::move(text); }
 
   // Adds to the names already there.
-  void SetCompatNames(const std::vector<std::string>& names);
+  void SetCompatNames(std::vector<std::string> names);
 
   // Replaces a property of the same name.
   void AddProperty(std::unique_ptr<kdtProperty> property);

@@ -70,6 +70,12 @@ TEST(DiskRecord, TheLinkGivesTwoPaths) {
     EXPECT_EQ(disk.GetDevLink(), devLink);
     EXPECT_EQ(disk.GetPtiName(), ptiName);
   }
+
+  devDiskInfo disk;
+  disk.SetDevLink("../../devices../../devices/sd@0");
+  disk.SetDevLink(disk.GetPtiName());
+  EXPECT_EQ(disk.GetDevLink(), "/devices/sd@0");
+  EXPECT_EQ(disk.GetPtiName(), "/sd@0");
 }
 
 TEST_F(Disks, AWholeDiskEntryIsFilledFromEverySource) {

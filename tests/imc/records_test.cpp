@@ -27,6 +27,24 @@ TEST(Record, AppendsToListsAndSkipsWhatOccursAlready) {
   EXPECT_EQ(record.get(0), "SB3, SB5, IO1, ");
 }
 
+TEST(Record, TakesItsOwnFieldsAsValues) {
+  imcEntryBase record;
+  for (const int index : {2, 3, 4}) record.put(index, "SB" + std::to_string(index));
+  record.put(1, record.get(3));
+  record.append(0, record.get(2));
+  record.append(0, record.get(0));
+  record.append_unique(-1, record.get(4));
+  EXPECT_EQ(record.get(1), "SB3");
+  EXPECT_EQ(record.get(0), "SB2, SB2");
+  EXPECT_EQ(record.get(-1), "SB4");
+
+  imcQCIEntry chip;
+  chip.Fill({{imcQCIEntry::NAME, "short"}, {imcQCIEntry::COMPATIBLE, "a text that is longer"}});
+  chip.Fill({{imcQCIEntry::NAME, chip.getValue(imcQCIEntry::COMPATIBLE)},
+             {imcQCIEntry::COMPATIBLE, chip.getValue(imcQCIEntry::NAME)}});
+  EXPECT_EQ(FieldsOf(&chip), "--|a text that is longer|short|--");
+}
+
 TEST(Record, OnlyStoringTheIdentitySetsTheSortKey) {
   imcDiskEntry disk;
   disk.putValue(imcDiskEntry::PATH, "/a");

@@ -34,6 +34,13 @@ TEST(TypeGuess, TakesPrintableRunsForText) {
   EXPECT_EQ(kdtDevTreeBase::prop_type_guess(nullptr, -1), -1);
 }
 
+TEST(TreeNode, AddsCompatibleNamesEvenItsOwn) {
+  kdtItem node;
+  node.SetCompatNames({"a", "b"});
+  node.SetCompatNames(node.GetCompatNames());
+  EXPECT_THAT(node.GetCompatNames(), ElementsAre("a", "b", "a", "b"));
+}
+
 TEST_F(Snapshot, KernelPropertiesGoByTheirTypeAndPromPropertiesByTheGuess) {
   const struct {
     const char *value, *inKernel, *inProm;
