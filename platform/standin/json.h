@@ -4,7 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <forward_list>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -81,7 +81,7 @@ class Json {
   std::string_view key;  // an item of a list has the list's
   std::string_view text;
   std::uint64_t bits = 0;
-  std::uint32_t extent = 1;  // this value and all within it, which follow it in the document
+  std::size_t extent = 1;  // this value and all within it, which follow it in the document
   Kind kind = Kind::kNull;
   bool negative = false;
 };
@@ -119,16 +119,18 @@ class Json::Children {
 // costs no more than a list, and no depth of nesting can overflow the stack.
 class JsonDocument {
  public:
-  // The document points into `source`, which has to outlive it.
-  explicit JsonDocument(const std::string& source);
+  // Throws BadDescription, with the line and column, when the source is not JSON.
+  explicit JsonDocument(std::string_view source);
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
 
   const Json& Top() const { return values.front(); }
 
  private:
+  friend class JsonReader;
+
   std::vector<Json> values;
-  std::forward_list<std::string> decodedTexts;  // those that do not stand in the source as they are
+  std::deque<std::string> texts;  // which the values' keys and texts point into
 };
 
 }  // namespace platform::standin

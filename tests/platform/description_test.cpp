@@ -15,25 +15,14 @@ TEST_F(Description, AMissingFileIsSilentAndABadOneGetsOneLine) {
   EXPECT_EQ(StderrOf([] { EXPECT_FALSE(StatisticsOpen()); }), "");
 
   const std::pair<std::string, const char*> cases[] = {
-      {"[{", "not JSON at byte 3"},
-      {"[]\0x"s, "not JSON at byte 3"},
-      {"", "not JSON at byte 1"},
-      {"[{},]", "not JSON at byte 5"},
-      {"[{}}", "not JSON at byte 4"},
-      {R"([{"a" 1}])", "not JSON at byte 7"},
-      {R"([{"a": 01}])", "not JSON at byte 8"},
-      {R"([{"a": truth}])", "not JSON at byte 8"},
-      {R"([{"a": "\ud800"}])", "not JSON at byte 8"},
-      {"[{\"a\": \"\xff\"}]", "not JSON at byte 8"},
-      {R"([{"a": "cut\)", "not JSON at byte 8"},
       {"{}", "expected a list"},
-      {"[5]", "expected an object"},
       {std::string(100000, '[') + std::string(100000, ']'), "expected an object"},
       {R"([{"module": 5}])", R"("module": expected a text)"},
       {R"([{"instance": 1.5}])", R"("instance": expected a whole number)"},
       {R"([{"instance": 2147483648}])", R"("instance": number out of range)"},
       {R"([{"instance": -2147483649}])", R"("instance": number out of range)"},
       {R"([{"values": {"a\nb": -1}}])", R"("a?b": number out of range)"},
+      {R"([{"module": "m"}, 5])", "expected an object"},
       {R"([{"unreadable": 1}])", R"("unreadable": expected true or false)"},
   };
   for (const auto& [json, fault] : cases) {
@@ -46,6 +35,30 @@ TEST_F(Description, AMissingFileIsSilentAndABadOneGetsOneLine) {
   domain.MakePipe("/platform/kstats.json");
   EXPECT_EQ(StderrOf([] { EXPECT_FALSE(StatisticsOpen()); }),
             "tallymod: platform/kstats.json: not a regular file\n");
+}
+
+TEST_F(Description, ASyntaxErrorIsPlacedByLineAndColumn) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"[{", "line 1, column 3: syntax error"},
+      {"[]\0x"s, "line 1, column 3: unexpected NUL"},
+      {"", "line 1, column 1: syntax error"},
+      {"[\n  {},\n  {},\n]", "line 4, column 1: syntax error"},
+      {"[{}}", "line 1, column 4: syntax error"},
+      {"[{\n  \"a\" 1\n}]", "line 2, column 7: syntax error"},
+      {"[{\n  \"a\": \"open\n}]", "line 2, column 13: syntax error"},
+      {"[\n1e999]", "line 2, column 5: number overflow"},
+      {R"([{"a": 01}])", "line 1, column 9: syntax error"},
+      {R"([{"a": truth}])", "line 1, column 11: syntax error"},
+      {R"([{"a": "\ud800"}])", "line 1, column 15: syntax error"},
+      {"[{\"a\": \"\xff\"}]", "line 1, column 9: syntax error"},
+      {R"([{"a": "cut\)", "line 1, column 13: syntax error"},
+  };
+  for (const auto& [json, fault] : cases) {
+    domain.Describe("kstats", json);
+    EXPECT_THAT(
+        Lines(StderrOf([] { EXPECT_FALSE(StatisticsOpen()); })),
+        ElementsAre(testing::StartsWith("tallymod: platform/kstats.json: not JSON at "s + fault)));
+  }
 }
 
 TEST_F(Description, AChangeOfTheSameSizeAndTimeIsSeenAndSparesOpenHandles) {
