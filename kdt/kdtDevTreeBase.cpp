@@ -1,26 +1,9 @@
 #include "kdt/kdtDevTreeBase.h"
 
-#include <span>
 #include <utility>
 
+#include "kdt/kdtTypeGuess.h"
 #include "tk/tkLog.h"
-
-namespace {
-
-constexpr int kWordSize = 4;
-
-// Runs of printable characters, each ended by one NUL or by the end of the data.
-bool LooksLikeText(std::span<const signed char> data) {
-  bool inRun = false;
-  for (const signed char byte : data) {
-    const bool printable = byte >= ' ' && byte <= '~';
-    if (!printable && (byte != 0 || !inRun)) return false;
-    inRun = printable;
-  }
-  return true;
-}
-
-}  // namespace
 
 kdtDevTreeBase::kdtDevTreeBase() : root(di_init("/", DINFOCPYALL)) {
   me = this;
@@ -66,9 +49,8 @@ int kdtDevTreeBase::DumpMinorNodeST(di_node* node, di_minor* minor, void* listed
 
 int kdtDevTreeBase::prop_type_guess(const signed char* data, int length) {
   if (length < 0) return -1;
-  if (length == 0) return DI_PROP_TYPE_BOOLEAN;
-  if (LooksLikeText({data, static_cast<std::size_t>(length)})) return DI_PROP_TYPE_STRING;
-  return length % kWordSize == 0 ? DI_PROP_TYPE_INT : DI_PROP_TYPE_BYTE;
+  return kdtGuessType(
+      {reinterpret_cast<const unsigned char*>(data), static_cast<std::size_t>(length)});
 }
 
 const char* kdtDevTreeBase::NodeIdName(di_node* node) {

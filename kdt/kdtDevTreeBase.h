@@ -17,7 +17,7 @@ class kdtDevTreeBase {
   void Walk();
   virtual int HandleNode(di_node* node, void* promHandle) = 0;
 
-  // The library's type code that raw bytes most likely have; -1 for a negative length.
+  // kdtGuessType, for bytes and a length as the library gives them; -1 for a negative length.
   static int prop_type_guess(const signed char* data, int length);
 
   // Lists every node on standard output, straight from the library.

@@ -1,6 +1,6 @@
 #include "kdt/kdtRawProperty.h"
 
-#include "kdt/kdtDevTreeBase.h"
+#include "kdt/kdtTypeGuess.h"
 
 namespace {
 
@@ -33,9 +33,7 @@ int kdtRawProperty::Type() const {
   const int declared = InProm() ? DI_PROP_TYPE_UNKNOWN : di_prop_type(kernel);
   if (declared != DI_PROP_TYPE_UNKNOWN) return declared;
   const auto data = Data();
-  if (!data) return -1;
-  return kdtDevTreeBase::prop_type_guess(reinterpret_cast<const signed char*>(data->data()),
-                                         static_cast<int>(data->size()));
+  return data ? kdtGuessType(*data) : -1;
 }
 
 std::optional<std::span<const int>> kdtRawProperty::Ints() const {
