@@ -133,6 +133,11 @@ TEST_F(DeviceTreeStage, AControllerGivesTwoBanksOfFourDimms) {
   EXPECT_THAT(ChildrenOf(At("PROC", "SB5/P2")), ElementsAre("MEMCTRL(SB5/P2)"));
   EXPECT_THAT(ChildrenOf(At("MEMCTRL", "SB5/P2")),
               ElementsAre("MEMBANK(SB5/P2/B0)", "MEMBANK(SB5/P2/B1)"));
+
+  // When both logical banks pass POST, here with 1024 and 64 MB, the first gives the DIMMs' size.
+  Poll({Controller(0, kOneGigabyte + ", 0, 0, 2147483648, 245760"s,
+                   R"("bank-status": ["okay", "absent", "okay"])")});
+  EXPECT_EQ(At("DIMM", "SB0/P0/B0/D0")->get(imcDIMMEntry::TYPE), "512");
 }
 
 TEST_F(DeviceTreeStage, ABankRegisterGivesItsSize) {
@@ -242,7 +247,7 @@ TEST_F(DeviceTreeStage, OfAPairOfCardsTheLowerLosesItsPosition) {
   } cases[] = {{false, 0, 2, "null IOSLOT2"},    {false, 3, 1, "IOSLOT3 null"},
                {false, 0, 1, "IOSLOT0 IOSLOT1"}, {true, 1, 0, "IOSLOT1 null"},
                {true, 0, 3, "null IOSLOT3"},     {true, 2, 0, "IOSLOT2 IOSLOT0"},
-               {true, 1, 3, "IOSLOT1 IOSLOT3"}};
+               {true, 1, 3, "IOSLOT1 IOSLOT3"},  {true, 0, 2, "null IOSLOT2"}};
   const auto leaf = [](int slot) {
     return Leaf(std::to_string(slot) + (slot % 2 == 0 ? ",600000" : ",700000"), 28 + slot / 2,
                 {Node("scsi", kScsi)});

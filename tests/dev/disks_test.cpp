@@ -1,6 +1,7 @@
 #include <fcntl.h>
 
 #include "dev/devDisk.h"
+#include "dev/devFiles.h"
 #include "dev/devTape.h"
 #include "tests/support/domain_test.h"
 
@@ -145,6 +146,14 @@ TEST_F(Disks, TheStatusFollowsTheKindOfFileAndTheTrialOpen) {
   disks.Search();
   EXPECT_EQ(disks.GetDiskList().at(0).GetStatus(), "FAIL");
   EXPECT_EQ(disks.GetDiskList().at(0).GetDevLink(), "");
+
+  // Opening a pipe waits for a writer as a drive may for a medium. This one has a writer, so that
+  // an open that would wait fails the test and does not hang it.
+  domain.MakePipe("/dev/pipe");
+  const tkDescriptor writer(open(domain.Path("/dev/pipe").c_str(), O_RDWR));
+  const devFiles::TrialOpen trial("/dev/pipe");
+  ASSERT_TRUE(trial.device);
+  EXPECT_NE(fcntl(trial.device.Get(), F_GETFL) & O_NDELAY, 0);
 }
 
 TEST_F(Disks, MissingStatisticsAreReportedOnceForTheScan) {

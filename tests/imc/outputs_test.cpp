@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "daq/daqSim.h"
 #include "tests/support/domain_test.h"
@@ -165,6 +166,8 @@ TEST_F(TreeFile, ListsTheHierarchyDepthFirst) {
 TEST_F(TreeFile, IsReplacedWholeAndKeepsOwnerAndPermissions) {
   domain.Write(file, "old");
   permissions(domain.Path(file), perms{0646});
+  // Only root may do this; for anyone else the file stays the writer's own.
+  std::ignore = chown(domain.Path(file).c_str(), getuid() + 1, getgid() + 2);
   struct stat old {};
   stat(domain.Path(file).c_str(), &old);
   std::ifstream reader(domain.Path(file));

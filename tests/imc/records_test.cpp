@@ -1,5 +1,7 @@
-#include "tests/support/records.h"
+#include <sstream>
+
 #include "tests/support/domain_test.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -120,27 +122,52 @@ TEST(Record, DumpsWithItsKindsLabels) {
             "***************************************\n\n");
 }
 
-// A label that outgrew its kind's width would push its value out of the column.
+// The labels are given in order, with a blank between them; the values begin in that column.
 template <class Entry>
-void ExpectOneColumn() {
+void ExpectDump(std::size_t column, const std::string& labels) {
   const Entry record;
-  const std::vector<std::string> lines = Lines(StdoutOf([&] { record.Dump(); }));
-  for (int field = 0; field < record.GetFieldCount(); ++field) {
-    const std::string& line = lines.at(static_cast<std::size_t>(field) + 1);
-    EXPECT_EQ(line.substr(Entry::kind.labelWidth - 1), ' ' + record.get(field)) << line;
+  std::istringstream words(labels);
+  std::string rows;
+  int field = 0;
+  for (std::string label; words >> label; ++field) {
+    label += ':';
+    label.resize(column, ' ');
+    rows += label + record.get(field) + '\n';
   }
+  EXPECT_THAT(StdoutOf([&] { record.Dump(); }), HasSubstr("*\n" + rows + '*'));
 }
 
-template <class... Entries>
-void ExpectOneColumnEach() {
-  (ExpectOneColumn<Entries>(), ...);
-}
-
-TEST(Record, EveryKindDumpsInOneColumn) {
-  ExpectOneColumnEach<imcSystemEntry, imcCPUMemBrdEntry, imcPCIBrdEntry, imcQIBrdEntry,
-                      imcDualCPUBrdEntry, imcPCICardEntry, imcParoliCardEntry, imcQCIEntry,
-                      imcCPUEntry, imcMemoryCtrlrEntry, imcMemoryBankEntry, imcDIMMEntry,
-                      imcDiskEntry, imcTapeEntry, imcNetworkEntry>();
+TEST(Record, EveryKindDumpsItsLabelsInOneColumn) {
+  ExpectDump<imcSystemEntry>(16,
+                             "MACHINE PLATFORM HOSTNAME SERIAL_NUMBER OS OS_VERSION ARCHITECTURE "
+                             "TIMESTAMP DISK_COUNT MEMORY_COUNT CPU_COUNT TAPE_COUNT CHANGE_COUNT");
+  ExpectDump<imcCPUMemBrdEntry>(15,
+                                "BOARD_NUMBER BOARD_TYPE MEMORY_SIZE MEMORY_CTRLRS MEMORY_BANKS "
+                                "CPU_LIST BOARD_STATE LAST_CHANGE");
+  ExpectDump<imcPCIBrdEntry>(15, "BOARD_NUMBER BOARD_TYPE BOARD_STATE LAST_CHANGE IO_CARDS");
+  ExpectDump<imcQIBrdEntry>(15, "BOARD_NUMBER BOARD_TYPE BOARD_STATE LAST_CHANGE IO_CARDS");
+  ExpectDump<imcDualCPUBrdEntry>(15, "BOARD_NUMBER BOARD_TYPE CPU_LIST BOARD_STATE LAST_CHANGE");
+  ExpectDump<imcPCICardEntry>(14,
+                              "CARD_ID DEVICE_TYPE DEVICE_CLASS BOARD_STATE LAST_CHANGE NAME "
+                              "MANUFACTURER MODEL VERSION REVISION_ID VENDOR_ID");
+  ExpectDump<imcParoliCardEntry>(20,
+                                 "CARD_ID TYPE LINK_NUMBER LINK_VALIDITY LINK_STATUS "
+                                 "REMOTE_LINK_NUMBER REMOTE_PORTID REMOTE_CLUSTER");
+  ExpectDump<imcQCIEntry>(14, "QCI_ID NAME COMPATIBLE PAROLI_COUNT");
+  ExpectDump<imcCPUEntry>(
+      17,
+      "CPU_ID CPU_NUMBER MODULE_REV MODULE_TYPE MANUFACTURER SPARC_VER CLOCK_FREQ INST_CACHE_SIZE "
+      "DATA_CACHE_SIZE EXT_CACHE_SIZE STATUS DR_STATE LAST_CHANGE");
+  ExpectDump<imcMemoryCtrlrEntry>(15, "CONTROLLER_ID MEMORY_BANKS STATE LAST_CHANGE");
+  ExpectDump<imcMemoryBankEntry>(
+      17, "BANK_ID MEMORY_SIZE DIMM_LIST LB0_POST_STATUS LB1_POST_STATUS CPU_ID SEEPROM_ID");
+  ExpectDump<imcDIMMEntry>(14, "DIMM_ID TYPE SEEPROM_ID STATE MEMORY_ERROR");
+  ExpectDump<imcDiskEntry>(14,
+                           "DEVICE_ID CARD_ID ENCL_NAME PATH BLOCK_SIZE BLOCK_COUNT BLOCK_AVAIL "
+                           "FILE_COUNT FILE_AVAIL STATUS HARD_ERRORS SOFT_ERRORS TRANS_ERRORS");
+  ExpectDump<imcTapeEntry>(13, "DEVICE_ID CARD_ID PATH DEVICE_NAME STATUS TAPE_ERROR");
+  ExpectDump<imcNetworkEntry>(
+      15, "IF_NAME CARD_ID HOST_NAME ETHERNET_ADDR IP_ADDR STATUS NETWORK_ERROR");
 }
 
 using SystemRecord = DomainTest;

@@ -154,6 +154,13 @@ TEST_F(Package, RebuildsAfter1800SecondsEvenBeyond32Bits) {
     now = kStart + elapsed;
     EXPECT_EQ(Refresh(), answer) << elapsed;
   }
+
+  now += 1000;
+  EXPECT_EQ(Eval("tallymod_dr_refresh; tallymod_refreshmodel"), "1");
+  now += 1799;
+  EXPECT_EQ(Refresh(), "0") << "a forced rebuild restarts the interval";
+  now += 1;
+  EXPECT_EQ(Refresh(), "1");
 }
 
 TEST_F(Package, AProcessorChangeEndsTheComparisonButNotTheQuickTest) {

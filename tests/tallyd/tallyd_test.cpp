@@ -24,6 +24,9 @@ TEST_F(Tallyd, PrintsTheExampleAndTouchesOnlyItsLogAndTheEnclosureFile) {
   EXPECT_EQ(err + Log(), "");
   EXPECT_THAT(domain.List("/tmp"), ElementsAre("Telvane_DISABLETAPEMON", HasSubstr("agentlog.")));
   EXPECT_THAT(domain.List("/var/opt/ORVXtelvx/cfg"), ElementsAre(".gitkeep"));
+
+  // Times are local: the example's SB0 last changed at 11:33:20 UTC.
+  EXPECT_THAT(Run(R"(TZ=WEST5 "$BUILD/bin/tallyd")").out, HasSubstr("Tue Nov  9 06:33:20 2004"));
 }
 
 TEST_F(Tallyd, PrintsIntoAFileInPlaceOfWhatItHeld) {
