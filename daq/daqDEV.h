@@ -22,7 +22,7 @@ class daqDEV {
   void PollDevInfo(imcTables* tables);
   void PollDevInfo(imcTables* tables, std::vector<devQTItem>* snapshots);
 
-  // The id of the PCI card that a device link passes through, or the empty text.
+  // "IO0/C3V0" for a link that holds "pci@1c,600000"; empty when it names no card slot.
   static std::string GetCardId(std::string_view devLink);
 
  private:

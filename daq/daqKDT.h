@@ -8,8 +8,8 @@
 #include "daq/daqKDTUtils.h"
 #include "tk/tkUtils.h"
 
-// The device-tree stage: turns one snapshot of the kernel device tree into the records of boards,
-// processors, memory, PCI cards, optical link cards and interconnect chips. A node is known by its
+// The first stage of a build. It sweeps the device tree for boards and what sits on them:
+// processors, memory, PCI and optical cards, and interconnect chips. A node is known by its
 // "device_type" and placed by its "portid". Of two nodes with one identity the first counts.
 class daqKDT final : public daqKDTUtils {
  public:

@@ -28,7 +28,7 @@ class imcEntryBase {
   virtual std::string_view Key() const { return imcEntryBaseKey; }
   virtual std::string_view Index() const { return imcEntryBaseKey; }
 
-  // Fields. One that was never stored reads as the empty text.
+  // Fields. `get` answers "" for an index that holds nothing.
   virtual int GetFieldCount() const { return 0; }
   virtual std::string_view GetFieldName(int /*index*/) const { return {}; }
   const std::string& get(int index) const;

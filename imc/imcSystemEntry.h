@@ -42,7 +42,7 @@ class imcSystemEntry final : public imcEntry<imcSystemSchema> {
  public:
   imcSystemEntry();
 
-  // Both the key of the system table and the index of the one record in it.
+  // There is only one system record, so a single word finds its table and then the record.
   static constexpr std::string_view StaticIndex() { return imcSystemKey; }
   static void TableKey() = delete;
 

@@ -50,7 +50,8 @@ const char* di_driver_name(di_node* node);   // may be null
 int di_nodeid(di_node* node);
 unsigned di_driver_ops(di_node* node);
 
-// Null, or two bytes each of magic, revision, type and length, four of driver hint, then the id.
+// Null, or the id behind a 12-byte header: the 16-bit words magic, revision, type and the id's
+// length, and then a driver hint of four characters.
 const unsigned char* di_devid(di_node* node);
 
 // Device numbers.
