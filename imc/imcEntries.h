@@ -167,7 +167,7 @@ struct imcQCISchema {
                                 .labels = {{NUMBER_OF_PAROLIS, "PAROLI_COUNT"}}};
 };
 
-// An interconnect chip. It has a table of its own but no place in the hierarchy.
+// An interconnect chip. Nothing links to it, so only its table shows it.
 class imcQCIEntry final : public imcEntry<imcQCISchema> {};
 
 inline constexpr std::string_view imcCPUKey = "PROC";

@@ -30,7 +30,7 @@ void tkSyslogCursor::Scan(long size, std::string_view clue, const LineHandler& h
   tkDescriptor file = tkFile::OpenToRead(fname);
   if (!file) return WarnCouldNot("open");
 
-  // A shorter log is a rotated one: carry on from its end.
+  // The log has shrunk, so it was rotated. Counting resumes with the next line written.
   if (offset != 0 && offset > size) {
     if (const off_t end = lseek(file.Get(), 0, SEEK_END); end >= 0) offset = end;
     return;

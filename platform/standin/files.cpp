@@ -39,7 +39,7 @@ std::vector<std::string> ListWorkingDirectory(NameFilter wanted) {
     const std::string_view name = entry->d_name;
     if (name != "." && name != ".." && wanted(name)) names.emplace_back(name);
   }
-  // A described domain gives the same inventory on every file system.
+  // Sorted, so that the order does not depend on where the domain's folder is stored.
   if (standin::Described()) std::ranges::sort(names);
   return names;
 }
