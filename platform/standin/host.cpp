@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <cerrno>
+#include <charconv>
 #include <map>
 #include <optional>
 
@@ -27,10 +28,16 @@ struct Host {
   std::map<int, std::string> answers;
 };
 
+// Whether the text is a decimal number and nothing else, and fits.
+bool ReadWhole(std::string_view text, int& number) {
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  return error == std::errc() && end == text.end();
+}
+
 struct Processors {
   explicit Processors(const Json& top) {
     for (const Json& state : top.Members()) {
-      if (int id = 0; standin::ReadWhole(state.Key(), id)) states[id] = state.Number<int>();
+      if (int id = 0; ReadWhole(state.Key(), id)) states[id] = state.Number<int>();
     }
   }
 

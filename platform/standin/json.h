@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +17,6 @@ class BadDescription : public std::runtime_error {
  public:
   using runtime_error::runtime_error;
 };
-
-// Whether the text is a decimal number and nothing else, and fits.
-bool ReadWhole(std::string_view text, std::integral auto& number) {
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc() && end == text.end();
-}
 
 // One value of a JsonDocument, which owns it. Asking a value for what it is not throws
 // BadDescription, so a reader states the format and gets the checking with it.
