@@ -16,6 +16,7 @@ TEST_F(Description, AMissingFileIsSilentAndABadOneGetsOneLine) {
 
   const std::pair<std::string, const char*> cases[] = {
       {"{}", "expected a list"},
+      {"[5]", "expected an object"},
       {std::string(100000, '[') + std::string(100000, ']'), "expected an object"},
       {R"([{"module": 5}])", R"("module": expected a text)"},
       {R"([{"instance": 1.5}])", R"("instance": expected a whole number)"},
@@ -56,7 +57,7 @@ TEST_F(Description, ASyntaxErrorIsPlacedByLineAndColumn) {
   for (const auto& [json, fault] : cases) {
     domain.Describe("kstats", json);
     EXPECT_THAT(
-        Lines(StderrOf([] { EXPECT_FALSE(StatisticsOpen()); })),
+        Lines(StderrOf([] { EXPECT_FALSE(StatisticsOpen() || StatisticsOpen()); })),
         ElementsAre(testing::StartsWith("tallymod: platform/kstats.json: not JSON at "s + fault)));
   }
 }
